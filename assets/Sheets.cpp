@@ -1,0 +1,27 @@
+#include "assets/Sheets.h"
+
+#include <iterator>
+
+namespace iv {
+namespace {
+
+constexpr SheetInfo kSheets[] = {
+    {"WAITPIC", 300, 200},   // the start-up window's please-wait picture
+    {"DORBMP", 1460, 1233},  // the hero
+    {"MUTBMP", 1060, 1230},  {"JENBMP", 1060, 1210}, {"TAKBMP", 1060, 1950},
+    {"KUMBMP", 1260, 1210},  {"IYOBMP", 1050, 1210}, {"VDLBMP", 1258, 1330},
+    {"SEA", 1350, 336},      {"STREET", 1850, 336},  {"KOJO", 1350, 336},
+    {"TRAIN", 800, 750},     {"MORI", 1350, 536},    {"TANAKA", 1444, 750},
+    {"MOJI", 652, 890},      {"FACE", 1650, 492},    {"TITLE", 960, 1200},
+    {"sel", 612, 348},
+};
+
+}  // namespace
+
+const SheetInfo* FindSheet(const std::string& name) {
+  for (const auto& s : kSheets)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+}  // namespace iv

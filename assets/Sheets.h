@@ -1,0 +1,16 @@
+#pragma once
+// Every picture sheet of the game by name, with its size. The foundry paints
+// them; the game loads them as "<NAME>.png" from the program folder.
+#include <string>
+
+namespace iv {
+
+struct SheetInfo {
+  const char* name;
+  int width, height;
+};
+
+// nullptr for a name that is no sheet of the game.
+const SheetInfo* FindSheet(const std::string& name);
+
+}  // namespace iv

@@ -1,0 +1,194 @@
+#include "platform/Surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace iv {
+
+Pixel QBColor(int index) {
+  static constexpr Pixel table[16] = {
+      Rgb(0, 0, 0),       Rgb(0, 0, 128),     Rgb(0, 128, 0),     Rgb(0, 128, 128),
+      Rgb(128, 0, 0),     Rgb(128, 0, 128),   Rgb(128, 128, 0),   Rgb(192, 192, 192),
+      Rgb(128, 128, 128), Rgb(0, 0, 255),     Rgb(0, 255, 0),     Rgb(0, 255, 255),
+      Rgb(255, 0, 0),     Rgb(255, 0, 255),   Rgb(255, 255, 0),   Rgb(255, 255, 255)};
+  return table[index & 15];
+}
+
+Surface::Surface(int width, int height, Pixel fill) { resize(width, height, fill); }
+
+void Surface::resize(int width, int height, Pixel fill) {
+  w_ = std::max(0, width);
+  h_ = std::max(0, height);
+  px_.assign(std::size_t(w_) * std::size_t(h_), fill);
+  if (visible_) shown_ = px_;
+}
+
+Pixel Surface::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= w_ || y >= h_) return Black;
+  return px_[std::size_t(y) * std::size_t(w_) + std::size_t(x)];
+}
+
+void Surface::set(int x, int y, Pixel p) {
+  if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+  px_[std::size_t(y) * std::size_t(w_) + std::size_t(x)] = p;
+}
+
+void Surface::clear(Pixel colour) {
+  std::fill(px_.begin(), px_.end(), colour);
+  markForIdlePaint();
+}
+
+void Surface::fillBox(int x1, int y1, int x2, int y2, Pixel colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, w_ - 1);
+  y2 = std::min(y2, h_ - 1);
+  for (int y = y1; y <= y2; ++y) std::fill(row(y) + x1, row(y) + x2 + 1, colour);
+  markForIdlePaint();
+}
+
+void Surface::box(int x1, int y1, int x2, int y2, Pixel colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  for (int x = x1; x <= x2; ++x) {
+    set(x, y1, colour);
+    set(x, y2, colour);
+  }
+  for (int y = y1; y <= y2; ++y) {
+    set(x1, y, colour);
+    set(x2, y, colour);
+  }
+  markForIdlePaint();
+}
+
+void Surface::fillCircle(int cx, int cy, int radius, Pixel colour, DrawMode mode) {
+  if (radius < 0) return;
+  const long long r2 = (long long)radius * radius;
+  for (int dy = -radius; dy <= radius; ++dy) {
+    const int y = cy + dy;
+    if (y < 0 || y >= h_) continue;
+    for (int dx = -radius; dx <= radius; ++dx) {
+      if ((long long)dx * dx + (long long)dy * dy > r2) continue;
+      const int x = cx + dx;
+      if (x < 0 || x >= w_) continue;
+      Pixel& p = row(y)[x];
+      // Merge-not-pen: destination OR (NOT pen).
+      p = mode == DrawMode::CopyPen ? colour : (p | ~colour) | 0xFF000000u;
+    }
+  }
+  markForIdlePaint();
+}
+
+void Surface::point(int x, int y, Pixel colour) {
+  set(x, y, colour);
+  markForIdlePaint();
+}
+
+void Surface::line(int x1, int y1, int x2, int y2, Pixel colour) {
+  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    set(x1, y1, colour);
+    if (x1 == x2 && y1 == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x1 += sx; }
+    if (e2 <= dx) { err += dx; y1 += sy; }
+  }
+  markForIdlePaint();
+}
+
+void Surface::setVisible(bool visible) {
+  visible_ = visible;
+  if (visible) {
+    shown_ = px_;
+    ++shownVersion_;
+  } else {
+    shown_.clear();
+    shown_.shrink_to_fit();
+  }
+}
+
+void Surface::refresh() {
+  idleDirty_ = false;
+  if (!visible_) return;
+  shown_ = px_;
+  ++shownVersion_;
+}
+
+bool Surface::idlePaint() {
+  if (!idleDirty_) return false;
+  refresh();
+  return visible_;
+}
+
+namespace {
+
+// Clips a w x h transfer from (sx, sy) to (dx, dy) against both pictures.
+bool Clip(int& dx, int& dy, int& w, int& h, int& sx, int& sy, int dw, int dh, int srcW, int srcH) {
+  auto clipAxis = [](int& d, int& s, int& len, int dLim, int sLim) {
+    if (d < 0) { s -= d; len += d; d = 0; }
+    if (s < 0) { d -= s; len += s; s = 0; }
+    len = std::min({len, dLim - d, sLim - s});
+    return len > 0;
+  };
+  return clipAxis(dx, sx, w, dw, srcW) && clipAxis(dy, sy, h, dh, srcH);
+}
+
+}  // namespace
+
+void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop) {
+  if (!Clip(dx, dy, w, h, sx, sy, dst.width(), dst.height(), src.width(), src.height())) return;
+  const bool same = &dst == &src;
+  // Overlapping rows within one picture: walk bottom-up when moving down.
+  const bool upward = same && dy > sy;
+  for (int i = 0; i < h; ++i) {
+    const int r = upward ? h - 1 - i : i;
+    Pixel* d = dst.row(dy + r) + dx;
+    const Pixel* s = src.row(sy + r) + sx;
+    switch (rop) {
+      case Rop::SrcCopy:
+        std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
+        break;
+      case Rop::SrcAnd:
+        if (same && d > s) for (int x = w - 1; x >= 0; --x) d[x] &= s[x];
+        else for (int x = 0; x < w; ++x) d[x] &= s[x];
+        break;
+      case Rop::SrcInvert:
+        if (same && d > s) for (int x = w - 1; x >= 0; --x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
+        else for (int x = 0; x < w; ++x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
+        break;
+    }
+  }
+}
+
+void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
+                Rop rop) {
+  if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
+  // Read through a copy so that a stretch within one picture never reads its own output.
+  const Surface* from = &src;
+  Surface copy;
+  if (&dst == &src) { copy = src; from = &copy; }
+  const int adw = std::abs(dw), adh = std::abs(dh);
+  for (int j = 0; j < adh; ++j) {
+    const int ty = dh > 0 ? dy + j : dy - j;
+    if (ty < 0 || ty >= dst.height()) continue;
+    const int fy = sy + int((long long)j * sh / adh);
+    for (int i = 0; i < adw; ++i) {
+      const int tx = dw > 0 ? dx + i : dx - i;
+      if (tx < 0 || tx >= dst.width()) continue;
+      const int fx = sx + int((long long)i * sw / adw);
+      const Pixel s = from->at(fx, fy);
+      Pixel& d = dst.row(ty)[tx];
+      switch (rop) {
+        case Rop::SrcCopy: d = s; break;
+        case Rop::SrcAnd: d &= s; break;
+        case Rop::SrcInvert: d = (d ^ s) | 0xFF000000u; break;
+      }
+    }
+  }
+}
+
+}  // namespace iv

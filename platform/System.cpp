@@ -1,0 +1,34 @@
+#include "platform/System.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace iv {
+
+bool System::fileExists(const std::string& path) const {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Date System::today() const {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm {};
+  ::localtime_r(&t, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+double SeededRandom::next() {
+  // xorshift64*: plenty for picking moves, and the same on every machine.
+  state_ ^= state_ >> 12;
+  state_ ^= state_ << 25;
+  state_ ^= state_ >> 27;
+  return double((state_ * 2685821657736338717ULL) >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void SeededRandom::reseedFromClock() {
+  seed(static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+}  // namespace iv

@@ -1,0 +1,92 @@
+#include "platform/headless/Headless.h"
+
+#include "assets/Sheets.h"
+
+namespace iv::headless {
+
+int RecordingSequencer::open(const std::string& path) {
+  log.push_back("open " + path);
+  if (!failOpen) devices[path] = SeqModePlaying;
+  return failOpen ? 1 : 0;
+}
+
+int RecordingSequencer::play(const std::string& path) {
+  log.push_back("play " + path);
+  if (portBusy) return SeqErrPortInUse;
+  if (!devices.count(path)) return 1;
+  devices[path] = SeqModePlaying;
+  return 0;
+}
+
+int RecordingSequencer::playFromStart(const std::string& path) {
+  log.push_back("play " + path + " from 0");
+  if (!devices.count(path)) return 1;
+  devices[path] = SeqModePlaying;
+  return 0;
+}
+
+int RecordingSequencer::close(const std::string& path) {
+  log.push_back("close " + path);
+  devices.erase(path);
+  return 0;
+}
+
+int RecordingSequencer::mode(const std::string& path) const {
+  const auto it = devices.find(path);
+  return it == devices.end() ? SeqModeNotReady : it->second;
+}
+
+void RecordingWave::play(const std::string& path, bool wait) {
+  played.push_back({path, wait, hub_.now()});
+  if (!wait) return;
+  // The whole program waits: the ticks pass, nothing fires; afterwards each
+  // late timer fires once, at the next tick.
+  hub_.hold(true);
+  hub_.advanceTo(hub_.now() + blockingTicks);
+  hub_.hold(false);
+}
+
+void BoxText::draw(Surface& target, int x, int y, const std::string& utf8, const Font& font, Pixel colour) {
+  drawn.push_back(utf8);
+  const int w = width(utf8, font);
+  if (w > 0) target.fillBox(x, y, x + w - 1, y + font.pixelHeight - 1, colour);
+}
+
+int BoxText::width(const std::string& utf8, const Font& font) { return int(utf8.size()) * font.pixelHeight / 2; }
+
+bool BlankSheets::load(const std::string& path, Surface& out) {
+  loadedPaths.push_back(path);
+  if (fallback && fallback->load(path, out)) return true;
+  const auto slash = path.find_last_of('/');
+  std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (name.size() > 4) name.resize(name.size() - 4);  // ".png"
+  if (const SheetInfo* info = FindSheet(name)) {
+    out.resize(info->width, info->height, White);
+    return true;
+  }
+  return false;
+}
+
+HeadlessPlatform::HeadlessPlatform() {
+  platform.system = &system;
+  platform.random = &random;
+  platform.wave = &wave;
+  platform.sequencer = &sequencer;
+  platform.text = &text;
+  platform.sheets = &sheets;
+  platform.ui = &ui;
+}
+
+void HeadlessPlatform::runTicks(int n) {
+  for (int i = 0; i < n; ++i) platform.timers.advanceTo(platform.timers.now() + 1);
+}
+
+bool HeadlessPlatform::runUntil(const std::function<bool()>& pred, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (pred()) return true;
+    runTicks(1);
+  }
+  return pred();
+}
+
+}  // namespace iv::headless

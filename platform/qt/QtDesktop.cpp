@@ -1,0 +1,210 @@
+#include "platform/qt/QtDesktop.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
+
+#include "shell/Game.h"
+#include "shell/Form1Events.h"
+
+namespace iv {
+
+// --- system --------------------------------------------------------------
+
+bool QtSystem::claimSingleInstance() {
+  // An advisory lock per user; the kernel drops it when the process ends.
+  QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  const QString path = dir + QString("/ironvale-%1.lock").arg(::getuid());
+  lockFd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lockFd_ < 0) return true;  // no lock to be had: run rather than refuse
+  return ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+std::string QtSystem::appFolder() const {
+  return QCoreApplication::applicationDirPath().toStdString() + "/";
+}
+
+int QtSystem::screenWidth() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 1024;
+}
+
+int QtSystem::screenHeight() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 768;
+}
+
+// --- keys ----------------------------------------------------------------
+
+int VirtualKeyFromQt(int k, quint32 native) {
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+  switch (k) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Plus: case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    default: break;
+  }
+  (void)native;
+  return 0;
+}
+
+// --- FORM1 ---------------------------------------------------------------
+
+namespace {
+QImage View(const Surface& s) {
+  const auto& px = s.shown();
+  if (px.empty()) return {};
+  return QImage(reinterpret_cast<const uchar*>(px.data()), s.width(), s.height(), s.width() * 4,
+                QImage::Format_RGB32);
+}
+}  // namespace
+
+Form1Canvas::Form1Canvas(Game& g, QWidget* parent) : QWidget(parent), g_(g) {
+  setFixedSize(636, 427);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Form1Canvas::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const Surfaces& s = g_.s;
+  if (s.Picture1.visible()) p.drawImage(0, 0, View(s.Picture1));
+  if (s.TIMP.visible()) p.drawImage(296, 19, View(s.TIMP));
+  if (s.PP.visible()) p.drawImage(10, 65, View(s.PP));
+  if (s.TIPIC.visible()) p.drawImage(0, 0, View(s.TIPIC));
+}
+
+Form1Window::Form1Window(Game& g) : g_(g), canvas_(new Form1Canvas(g, this)) {
+  setWindowTitle(QString::fromUtf8("アイアンベイル for Windows95(ver.R1.20)"));
+  setCentralWidget(canvas_);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form1Window::keyPressEvent(QKeyEvent* e) {
+  const int key = VirtualKeyFromQt(e->key(), e->nativeVirtualKey());
+  if (key) Form1KeyDown(g_, key);
+}
+
+void Form1Window::keyReleaseEvent(QKeyEvent* e) {
+  // Auto-repeat comes as repeated key-downs with no key-ups in between.
+  if (e->isAutoRepeat()) return;
+  const int key = VirtualKeyFromQt(e->key(), e->nativeVirtualKey());
+  if (key) Form1KeyUp(g_, key);
+}
+
+void Form1Window::closeEvent(QCloseEvent* e) {
+  if (Form1QueryClose(g_)) e->accept();
+  else e->ignore();
+}
+
+// --- UI ------------------------------------------------------------------
+
+void QtUi::showStartupWindow(const Surface& picture, int x, int y) {
+  startup_ = std::make_unique<QLabel>();
+  startup_->setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+  startup_->setStyleSheet("background: #808080");
+  QImage img(reinterpret_cast<const uchar*>(picture.pixels().data()), picture.width(), picture.height(),
+             picture.width() * 4, QImage::Format_RGB32);
+  startup_->setPixmap(QPixmap::fromImage(img.copy()));
+  startup_->setFixedSize(300, 200);
+  startup_->setCursor(Qt::WaitCursor);
+  startup_->move(x, y);
+  startup_->show();
+  QCoreApplication::processEvents();
+}
+
+void QtUi::closeStartupWindow() { startup_.reset(); }
+
+void QtUi::showMainWindow() {
+  if (!window_) return;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void QtUi::present() {
+  if (!g_ || !window_) return;
+  Surfaces& s = g_->s;
+  std::uint64_t versions = 0;
+  for (Surface* sf : {&s.Picture1, &s.TIMP, &s.PP, &s.TIPIC}) {
+    sf->idlePaint();
+    versions += sf->shownVersion() + (sf->visible() ? 1 : 0);
+  }
+  if (versions == shownVersions_) return;
+  shownVersions_ = versions;
+  window_->canvas()->repaint();
+}
+
+void QtUi::quit() { QCoreApplication::quit(); }
+
+// --- tick driver ---------------------------------------------------------
+
+TickDriver::TickDriver(Game& g, Ui& ui) : g_(g), ui_(ui) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+}
+
+void TickDriver::start() {
+  clock_.start();
+  timer_.start();
+}
+
+void TickDriver::poll() {
+  const std::int64_t tick = clock_.elapsed() / SystemTickMs;
+  if (tick <= g_.pf.timers.now()) return;
+  g_.pf.timers.advanceTo(tick);
+  ui_.present();
+}
+
+QtDesktop::QtDesktop() {
+  wave = std::make_unique<SdlWave>(audio, system.appFolder() + "system/default.wav");
+  platform.system = &system;
+  platform.random = &random;
+  platform.wave = wave.get();
+  platform.sequencer = &sequencer;
+  platform.text = &text;
+  platform.sheets = &sheets;
+  platform.ui = &ui;
+}
+
+}  // namespace iv

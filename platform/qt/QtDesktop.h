@@ -1,0 +1,105 @@
+#pragma once
+// The desktop build of the platform: Qt windows, the system-tick driver and
+// SDL_mixer sound, gathered behind the game's small interfaces.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "platform/Platform.h"
+#include "platform/qt/SdlAudio.h"
+#include "platform/qtgui/QtText.h"
+
+namespace iv {
+
+struct Game;
+
+class QtSystem : public System {
+ public:
+  bool claimSingleInstance() override;
+  std::string appFolder() const override;
+  int screenWidth() const override;
+  int screenHeight() const override;
+
+ private:
+  int lockFd_ = -1;
+};
+
+// Maps a Qt key to the old desktop's virtual-key code; 0 when it has none.
+int VirtualKeyFromQt(int qtKey, quint32 nativeVirtualKey);
+
+// FORM1's client area: the game's visible surfaces in their places and order.
+class Form1Canvas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form1Canvas(Game& g, QWidget* parent = nullptr);
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Game& g_;
+};
+
+class Form1Window : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form1Window(Game& g);
+  Form1Canvas* canvas() const { return canvas_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Game& g_;
+  Form1Canvas* canvas_;
+};
+
+class QtUi : public Ui {
+ public:
+  void attach(Game* g, Form1Window* w) { g_ = g; window_ = w; }
+  void showStartupWindow(const Surface& picture, int x, int y) override;
+  void closeStartupWindow() override;
+  void showMainWindow() override;
+  void present() override;
+  void quit() override;
+
+ private:
+  Game* g_ = nullptr;
+  Form1Window* window_ = nullptr;
+  std::unique_ptr<QLabel> startup_;
+  std::uint64_t shownVersions_ = ~0ull;
+};
+
+// Turns wall-clock time into system ticks for the timer hub, and shows what
+// the idle paint would show.
+class TickDriver : public QObject {
+  Q_OBJECT
+ public:
+  TickDriver(Game& g, Ui& ui);
+  void start();
+
+ private:
+  void poll();
+  Game& g_;
+  Ui& ui_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+};
+
+// Everything the desktop build owns, made in the right order.
+struct QtDesktop {
+  QtDesktop();
+  Platform platform;
+  QtSystem system;
+  SeededRandom random;
+  SdlAudio audio;
+  std::unique_ptr<SdlWave> wave;
+  SdlSequencer sequencer{audio};
+  QtText text;
+  QtSheetLoader sheets;
+  QtUi ui;
+};
+
+}  // namespace iv

@@ -1,0 +1,106 @@
+#include "shell/Settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Profile.h"
+
+namespace iv {
+
+std::string SettingsPath(const Game& g) { return FindFileNoCase(g.c.AppFolder, SettingsFileName); }
+
+std::string BgmKey(int entry) {
+  char key[16];
+  std::snprintf(key, sizeof key, "BGM%2d", entry);
+  return key;
+}
+
+std::string ReadTextKey(Game& g, const std::string& section, const std::string& key, int size) {
+  g.c.ProfileBuffer = ProfileRead(section, key, "", size, SettingsPath(g));
+  return g.c.ProfileBuffer;
+}
+
+i16 ReadNumberKey(Game& g, const std::string& section, const std::string& key, int size) {
+  return ProfileNumber(ReadTextKey(g, section, key, size));
+}
+
+void WriteTextKey(Game& g, const std::string& section, const std::string& key, const std::string& value) {
+  // The value goes out left-aligned in the whole blank-padded buffer.
+  std::string buffer = Utf8Cut(value, ProfileBufferLength);
+  buffer.resize(ProfileBufferLength, ' ');
+  g.c.ProfileBuffer = buffer;
+  ProfileWrite(section, key, g.c.ProfileBuffer, SettingsPath(g));
+}
+
+void WriteBlankLedKey(Game& g, const std::string& section, const std::string& key, int value) {
+  WriteTextKey(g, section, key, BlankLed(value));
+}
+
+void WritePlainKey(Game& g, const std::string& section, const std::string& key, int value) {
+  WriteTextKey(g, section, key, PlainNumber(value));
+}
+
+i16 ProfileNumber(const std::string& text) {
+  // A decimal number with an optional fraction and exponent; anything else,
+  // hexadecimal forms included, ends the number.
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return 0;
+  const std::size_t start = i;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return i > from;
+  };
+  if (text[i] == '+' || text[i] == '-') ++i;
+  bool any = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    any = digits() || any;
+  }
+  if (!any) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    const std::size_t mark = i++;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) i = mark;
+  }
+  const double v = std::strtod(text.substr(start, i - start).c_str(), nullptr);
+  if (!(v < 32767.0)) return 32767;
+  if (v <= -32768.0) return -32768;
+  return i16(std::nearbyint(v));  // the default rounding mode sends halves to even
+}
+
+std::string BlankLed(int value) { return value >= 0 ? " " + std::to_string(value) : std::to_string(value); }
+
+std::string PlainNumber(int value) { return std::to_string(value); }
+
+bool SwitchIsOn(const std::string& text) { return text == "ON"; }
+
+void ReadMusicTable(Game& g, int lastEntry) {
+  for (int n = 0; n <= lastEntry; ++n) g.c.BgmTable[std::size_t(n)] = ReadTextKey(g, "MIDI", BgmKey(n), 256);
+}
+
+void ReadStartupSettings(Game& g) {
+  Common& c = g.c;
+  ReadMusicTable(g, 11);
+  for (int n = 0; n < RankRows; ++n) c.RankPlace[std::size_t(n)] = ReadNumberKey(g, "SCORE", "RANK" + std::to_string(n), 1);
+  for (int n = 0; n < KeyActions; ++n) c.KeyTable[std::size_t(n)] = ReadNumberKey(g, "KEYBOAD", std::to_string(n), 10);
+  for (int n = 0; n < RankRows; ++n) c.RankName[std::size_t(n)] = ReadTextKey(g, "SCORE", "R" + std::to_string(n) + "NAME", 256);
+  for (int n = 0; n < RankRows; ++n) c.RankDate[std::size_t(n)] = ReadTextKey(g, "SCORE", "R" + std::to_string(n) + "DATE", 256);
+  for (int n = 0; n < RankRows; ++n) c.RankStage[std::size_t(n)] = ReadNumberKey(g, "SCORE", "R" + std::to_string(n) + "STAGE", 10);
+  for (int n = 0; n < RankRows; ++n) c.RankScore[std::size_t(n)] = ReadNumberKey(g, "SCORE", "R" + std::to_string(n) + "SCORE", 256);
+  c.MenuLanguage = ReadNumberKey(g, "MODE", "MENU", 256);
+  c.FlashMode = ReadNumberKey(g, "MODE", "FLASH", 256);
+  if (c.FlashMode > 3) c.FlashMode = 0;  // a negative value stays as read
+}
+
+void WriteCloseSettings(Game& g) {
+  WritePlainKey(g, "MODE", "MENU", g.c.MenuLanguage);
+  WritePlainKey(g, "MODE", "FLASH", g.c.FlashMode);
+  WriteTextKey(g, "CUSTOM", "ANIMATION", g.c.AnimationSetting);
+  WriteTextKey(g, "CUSTOM", "SHOW_STORY", g.c.ShowStorySetting);
+  WriteTextKey(g, "CUSTOM", "WAIT", g.c.WaitSetting);
+  WriteTextKey(g, "CUSTOM", "SOUND", g.c.SoundSetting);
+}
+
+}  // namespace iv
