@@ -14,6 +14,9 @@ void WireTimers(Game& g) {
 
 }  // namespace
 
-Game::Game(Platform& platform) : pf(platform), t(platform.timers) { WireTimers(*this); }
+Game::Game(Platform& platform) : pf(platform), t(platform.timers) {
+  sheets.attach(platform.sheets, c.AppFolder);
+  WireTimers(*this);
+}
 
 }  // namespace iv
