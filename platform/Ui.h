@@ -26,6 +26,22 @@ class Ui {
 
   // Ends the program's event loop.
   virtual void quit() = 0;
+
+  // The mouse pointer over a surface ("TIPIC", "PP"): the default arrow, the
+  // hourglass, or a custom picture ("Image1", "HANA").
+  virtual void setMousePointer(const std::string& surface, const std::string& pointer) {
+    (void)surface;
+    (void)pointer;
+  }
+
+  // The Game menu as a right-button popup at (x, y) of the window's client area.
+  virtual void popupGameMenu(int x, int y) {
+    (void)x;
+    (void)y;
+  }
+
+  // The free-battle panel's plain data changed: the widgets mirror it.
+  virtual void freeBattlePanelChanged() {}
 };
 
 }  // namespace iv

@@ -60,6 +60,7 @@ struct Game {
   TitleState title;
   ModeSelectState modeSelect;
   RunTables run;
+  FreeBattlePanel panel;
   Surfaces s;
   Timers t;
   SheetStore sheets;
