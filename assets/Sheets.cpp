@@ -14,6 +14,9 @@ constexpr SheetInfo kSheets[] = {
     {"TRAIN", 800, 750},     {"MORI", 1350, 536},    {"TANAKA", 1444, 750},
     {"MOJI", 652, 890},      {"FACE", 1650, 492},    {"TITLE", 960, 1200},
     {"sel", 612, 348},
+    {"ROGO", 1696, 300},     // the logo intro: eight face slots, lines, maker logo, credit
+    {"THUMBS", 462, 84},     // the free-battle panel's opponent and stage thumbnails
+    {"CURSORS", 64, 64},     // the pointer pictures Image1 and HANA with their masks
 };
 
 }  // namespace
