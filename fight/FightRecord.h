@@ -114,6 +114,9 @@ struct RoundState {
   i16 bonusFigure = 0;
   i16 perfectRound = 0;
   i16 heroTimeUpDone = 0, oppTimeUpDone = 0;
+  // A loop counter of the main window that the WIN tally borrows as a flag
+  // (the vitality line is drawn) and the wait screen as its column counter.
+  i16 loopIndex = 0;
 };
 
 struct Camera {
