@@ -4,10 +4,50 @@
 // ticking meanwhile), menus and the mouse pointer. The desktop implements it
 // with Qt widgets; tests implement it with scripted answers.
 #include <string>
+#include <vector>
+
+#include "platform/Surface.h"
 
 namespace iv {
 
-class Surface;
+// A small modal dialog as plain data: the desktop builds its widgets from it
+// (fixed border, no close box, centred over the main window); tests answer it.
+struct DialogPicture {
+  const Surface* sheet = nullptr;
+  int sx = 0, sy = 0;            // the region's corner in the sheet
+  int x = 0, y = 0, w = 0, h = 0;  // its place in the client area
+};
+struct DialogText {
+  std::string text;  // CR (13) breaks a line
+  int x = 0, y = 0, w = 0, h = 0;
+  int fontPixels = 12;
+  bool centred = false;
+};
+struct DialogButton {
+  std::string caption;  // "&" marks the access key
+  int x = 0, y = 0, w = 0, h = 0;
+  int fontPixels = 12;
+  bool isDefault = false;  // Enter
+  bool isCancel = false;   // Esc
+};
+struct DialogLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Pixel colour = 0;
+};
+struct DialogView {
+  std::string name;  // "FORM20"
+  std::string caption;
+  int clientWidth = 0, clientHeight = 0;
+  Pixel background = 0xFFC0C0C0u;
+  bool inTaskBar = false;
+  std::vector<DialogPicture> pictures;
+  std::vector<DialogText> texts;
+  std::vector<DialogButton> buttons;
+  std::vector<DialogLine> lines;
+  // The button that Esc (without a cancel button) and the window manager's
+  // close stand for.
+  int closeButton = 0;
+};
 
 class Ui {
  public:
@@ -42,6 +82,31 @@ class Ui {
 
   // The free-battle panel's plain data changed: the widgets mirror it.
   virtual void freeBattlePanelChanged() {}
+
+  // The main window's client area: w x h with its top-left corner at (x, y)
+  // of the screen; a negative x or y keeps the place.
+  virtual void placeMainWindow(int x, int y, int w, int h) {
+    (void)x, (void)y, (void)w, (void)h;
+  }
+  virtual void setMainWindowCaption(const std::string& caption) { (void)caption; }
+  virtual bool mainWindowMinimised() const { return false; }
+  // The Option menu as a right-button popup at (x, y) of the client area.
+  virtual void popupOptionMenu(int x, int y) {
+    (void)x;
+    (void)y;
+  }
+  // Shows the dialog modally; returns the index of the button that closed it.
+  virtual int showDialog(const DialogView& view) { return view.closeButton; }
+  // A message box with the exclamation icon and one OK button; modal.
+  virtual void messageBox(const std::string& title, const std::string& text) {
+    (void)title;
+    (void)text;
+  }
+  // The game's help window opens the page at path, beside the game.
+  virtual void showHelp(const std::string& path) { (void)path; }
+  // Ends the program at once, from wherever it is, saving nothing; where
+  // that cannot be, it returns and the game's code returns straight away.
+  virtual void endProgram() { quit(); }
 };
 
 }  // namespace iv

@@ -11,6 +11,7 @@
 #include "platform/SheetStore.h"
 #include "platform/Surface.h"
 #include "shell/Common.h"
+#include "shell/Form1State.h"
 #include "shell/MenuBar.h"
 
 namespace iv {
@@ -65,6 +66,7 @@ struct Game {
   Timers t;
   SheetStore sheets;
   MenuBar menu;
+  Form1State form1;
 
   // The menu items whose check marks the game reads as its switches.
   bool soundOff() const { return menu.SOOF.checked; }
