@@ -11,9 +11,9 @@ namespace iv {
 // Asks the question of MessageNo (1 quit, 2 back to title); the answer is
 // left in ConfirmAnswer (1 No, 2 Yes).
 void FORM20(Game& g);
-// True while the confirmation is up: the story, round-flow and continue
-// ticks wait for the answer.
-bool FORM20Visible(const Game& g);
+// True while FORM20 is on screen; the story, round-flow and continue ticks
+// wait for its answer.
+bool ConfirmDialogVisible(const Game& g);
 
 // Shows message MessageNo; message 6 (the first-run welcome) also sets the
 // first-run defaults and offers "&Quit", which ends the program.

@@ -67,8 +67,14 @@ void MenusAtMainWindowLoad(Game& g);  // PAUSEYO disabled
 void MenusAtTitle(Game& g);           // EnterTitle: only ENDO; PAUSEYO unchecked
 void MenusAtModeSelect(Game& g);      // LeaveTitle: the twelve but PAUSEYO
 void MenusAtFreeBattle(Game& g);      // OpenFreeBattle: eleven; HOW, PAUSEYO kept
-void DisableGameMenus(Game& g);       // a story scene, a round-flow tick, the ending
-void EnableGameMenus(Game& g);        // FIGHT
+// A story scene starts: all thirteen items disabled.
+void MenusAtStoryStart(Game& g);
+// Every tick of the round flow (VS intro, banners, results): all thirteen disabled.
+void MenusAtRoundFlowTick(Game& g);
+// FIGHT: all thirteen enabled.
+void MenusAtFight(Game& g);
+// The boss epilogue hands over to the ending: all thirteen disabled for good.
+void MenusAtEnding(Game& g);
 // The thirteen items the situations switch.
 inline constexpr MenuItem MenuBar::*SwitchedMenuItems[13] = {
     &MenuBar::PAUSEYO, &MenuBar::RANK, &MenuBar::GOTIT, &MenuBar::ENDO, &MenuBar::START,
