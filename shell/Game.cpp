@@ -1,5 +1,9 @@
 #include "shell/Game.h"
 
+#include "fight/ContinueScreen.h"
+#include "fight/RoundClock.h"
+#include "fight/RoundFlow.h"
+#include "frontend/Story.h"
 #include "shell/Sound.h"
 
 namespace iv {
@@ -9,6 +13,10 @@ namespace {
 // Each timer's handler, and the timers that run from the start as designed.
 void WireTimers(Game& g) {
   g.t.BGMLOOP.onTick = [&g] { BgmLoopTick(g); };
+  g.t.Timer1.onTick = [&g] { RoundClockTick(g); };
+  g.t.Timer7.onTick = [&g] { ContinueTick(g); };
+  g.t.Timer8.onTick = [&g] { RoundFlowTick(g); };
+  g.t.SCENARIO.onTick = [&g] { StoryTick(g); };
   g.t.BGMLOOP.start(30);
 }
 

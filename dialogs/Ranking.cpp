@@ -1,0 +1,11 @@
+#include "dialogs/Ranking.h"
+
+namespace iv {
+
+// Not built yet: the ranking closes as soon as it opens.
+void ShowRanking(Game&) {}
+
+// Not built yet: no name is asked for; the entry closes as soon as it opens.
+void ShowHiscoreEntry(Game&) {}
+
+}  // namespace iv

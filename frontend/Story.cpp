@@ -1,0 +1,28 @@
+#include "frontend/Story.h"
+
+#include "fight/BoutManager.h"
+#include "fight/ContinueScreen.h"
+#include "shell/Sound.h"
+
+namespace iv {
+
+// Not built yet: every scene ends at its first tick, as a skipped one would.
+void StoryTick(Game& g) {
+  StoryState& st = g.story;
+  g.t.SCENARIO.stop();
+  st.scenePhase = 0;
+  st.sceneTick = 0;
+  StopSceneMusic(g);
+  if (st.storyStep == StoryPreFightNext) {
+    st.storyStep = StoryAfterWinNext;
+    AdvanceBout(g);
+  } else if (g.c.OpponentNo != 6) {
+    st.storyStep = StoryAfterWinDone;
+    AdvanceBout(g);
+  } else {
+    // The boss's epilogue and the ending are not built yet either.
+    ContinueOrTitle(g);
+  }
+}
+
+}  // namespace iv
