@@ -1,9 +1,102 @@
 #include "shell/Form1Events.h"
 
+#include "fight/Keyboard.h"
+#include "frontend/ModeSelect.h"
+#include "frontend/Story.h"
+#include "frontend/Title.h"
+#include "shell/MainWindow.h"
+#include "shell/Menus.h"
+
 namespace iv {
 
-void Form1KeyDown(Game&, int) {}
-void Form1KeyUp(Game&, int) {}
-bool Form1QueryClose(Game&) { return true; }
+namespace {
+
+bool Inside(const SurfacePlace& p, int x, int y) { return x >= p.x && y >= p.y && x < p.x + p.w && y < p.y + p.h; }
+
+const SurfacePlace& PlaceOf(const Game& g, const std::string& name) {
+  const Form1State& w = g.form1;
+  if (name == "PP") return w.PP;
+  if (name == "TIMP") return w.TIMP;
+  if (name == "TIPIC") return w.TIPIC;
+  return w.Picture1;
+}
+
+// The point in the surface's own scale: PP and Picture1 are scaled in twips.
+void ToSurface(const Game& g, const std::string& name, int& x, int& y) {
+  const SurfacePlace& p = PlaceOf(g, name);
+  x -= p.x;
+  y -= p.y;
+  if (name == "PP" || name == "Picture1") {
+    x *= g.c.TwipsPerPixelX;
+    y *= g.c.TwipsPerPixelY;
+  }
+}
+
+}  // namespace
+
+std::string SurfaceAt(const Game& g, int x, int y) {
+  const Form1State& w = g.form1;
+  if (g.s.TIPIC.visible() && Inside(w.TIPIC, x, y)) return "TIPIC";
+  for (auto it = w.stacking.rbegin(); it != w.stacking.rend(); ++it) {
+    if (*it == "PP" && g.s.PP.visible() && Inside(w.PP, x, y)) return "PP";
+    if (*it == "Picture1" && g.s.Picture1.visible() && Inside(w.Picture1, x, y)) {
+      // TIMP sits on Picture1.
+      if (g.s.TIMP.visible() && Inside(w.TIMP, x, y)) return "TIMP";
+      return "Picture1";
+    }
+  }
+  return {};
+}
+
+void Form1KeyDown(Game& g, int vk) {
+  // F2 and F3 belong to the menu, enabled or not.
+  if (MenuShortcut(g, vk)) return;
+  HandleKeyDown(g, vk, 0);
+}
+
+void Form1KeyUp(Game& g, int vk) {
+  if (FindMenuRow("KEYBOD")->shortcut == vk || FindMenuRow("START")->shortcut == vk) return;
+  HandleKeyUp(g, vk, 0);
+}
+
+bool Form1QueryClose(Game& g) { return CloseMainWindow(g); }
+
+void Form1Resize(Game& g) { KeepWindowSize(g); }
+
+void Form1Activate(Game& g) { RaisePlayField(g); }
+
+void Form1MouseDown(Game& g, int button, int shift, int x, int y) {
+  const std::string name = SurfaceAt(g, x, y);
+  if (button == MouseLeft) g.form1.pressedSurface = name;
+  ToSurface(g, name, x, y);
+  if (name == "PP") PressModeButton(g, button, shift, x, y);
+}
+
+void Form1MouseMove(Game& g, int button, int shift, int x, int y) {
+  const std::string name = SurfaceAt(g, x, y);
+  ToSurface(g, name, x, y);
+  if (name == "PP") HoverModeButton(g, button, shift, x, y);
+}
+
+void Form1MouseUp(Game& g, int button, int shift, int x, int y) {
+  const std::string name = SurfaceAt(g, x, y);
+  const bool click = button == MouseLeft && name == g.form1.pressedSurface && !name.empty();
+  if (button == MouseLeft) g.form1.pressedSurface.clear();
+  ToSurface(g, name, x, y);
+  if (name == "PP") {
+    ReleaseModeButton(g, button, shift, x, y);
+    if (click) ClickPlayField(g);
+  } else if (name == "TIMP") {
+    OptionMenuFromClockBox(g, button, shift, x, y);
+  } else if (name == "Picture1") {
+    OptionMenuFromPanel(g, button, shift, x, y);
+  } else if (name == "TIPIC" && click) {
+    LeaveTitle(g);
+  }
+}
+
+void Form1DblClick(Game& g, int x, int y) {
+  if (SurfaceAt(g, x, y) == "Picture1") SwitchLanguageOrFlash(g);
+}
 
 }  // namespace iv

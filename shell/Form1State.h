@@ -17,6 +17,7 @@ struct Form1State {
   // Back to front; TIPIC, the title and ending surface, stays in front of
   // these whenever it is shown.
   std::array<std::string, 2> stacking{"Picture1", "PP"};
+  std::string pressedSurface;  // where the left button went down, for the click
   bool confirmUp = false;  // FORM20 is visible
   bool ended = false;      // the program has been told to end
 };
