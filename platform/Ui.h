@@ -10,6 +10,8 @@
 
 namespace iv {
 
+class MusicChanger;
+
 // A small modal dialog as plain data: the desktop builds its widgets from it
 // (fixed border, no close box, centred over the main window); tests answer it.
 struct DialogPicture {
@@ -107,6 +109,9 @@ class Ui {
   // Ends the program at once, from wherever it is, saving nothing; where
   // that cannot be, it returns and the game's code returns straight away.
   virtual void endProgram() { quit(); }
+  // Shows the music changer FORM21 modally over its loaded logic; returns
+  // when the player has closed it by Ok or Cancel.
+  virtual void showMusicChanger(MusicChanger& changer) { (void)changer; }
 };
 
 }  // namespace iv

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the desktop in tests and benchmarks: a virtual clock that
 // drives the real timers, recording sound and music, and scripted answers.
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -95,12 +96,51 @@ class ScriptedUi : public Ui {
   void showMainWindow() override { mainShown = true; }
   void present() override { ++presents; }
   void quit() override { quitRequested = true; }
+  // The music changer: the script plays the player's part (it must end with
+  // Ok or Cancel); without one the dialog is left as Cancel leaves it.
+  void showMusicChanger(MusicChanger& changer) override {
+    ++musicChangerShows;
+    if (musicChangerScript) musicChangerScript(changer);
+  }
+  std::function<void(MusicChanger&)> musicChangerScript;
+  int musicChangerShows = 0;
 
   bool startupShown = false;
   int startupX = 0, startupY = 0;
   bool mainShown = false;
   int presents = 0;
   bool quitRequested = false;
+
+  // The small dialogs: each show takes the next scripted answer. Without one
+  // the dialog is answered with its rightmost button (No, Quit, Ok), the way
+  // that ends a scripted run soonest.
+  struct Answer {
+    int button = -1;    // -1: Esc or the window manager's close
+    int ticksOpen = 0;  // system ticks that pass, timers firing, while it is up
+    std::function<void()> whileOpen;  // the player's doings while it is up
+  };
+  int showDialog(const DialogView& view) override;
+  void messageBox(const std::string& title, const std::string& text) override {
+    messageBoxes.push_back({title, text});
+  }
+  void placeMainWindow(int x, int y, int w, int h) override;
+  void setMainWindowCaption(const std::string& c) override { caption = c; }
+  bool mainWindowMinimised() const override { return minimised; }
+  void popupOptionMenu(int x, int y) override { optionPopups.push_back({x, y}); }
+  void popupGameMenu(int x, int y) override { gamePopups.push_back({x, y}); }
+  void showHelp(const std::string& path) override { helpPages.push_back(path); }
+  void endProgram() override { programEnded = true; }
+
+  TimerHub* hub = nullptr;  // the clock that runs while a dialog is up
+  std::deque<Answer> answers;
+  std::vector<DialogView> dialogs;  // every dialog shown, in order
+  std::vector<std::pair<std::string, std::string>> messageBoxes;
+  std::vector<std::pair<int, int>> optionPopups, gamePopups;
+  std::vector<std::string> helpPages;
+  std::string caption;
+  int mainX = 0, mainY = 0, clientW = 0, clientH = 0;
+  bool minimised = false;
+  bool programEnded = false;
 };
 
 // Owns the stand-ins and a Platform that uses them.
