@@ -5,6 +5,11 @@
 #include "fight/RoundFlow.h"
 #include "frontend/Story.h"
 #include "shell/Sound.h"
+#include "fight/FrameTick.h"
+#include "fight/Shots.h"
+#include "frontend/FreeBattle.h"
+#include "frontend/ModeSelect.h"
+#include "frontend/Title.h"
 
 namespace iv {
 
@@ -17,6 +22,14 @@ void WireTimers(Game& g) {
   g.t.Timer7.onTick = [&g] { ContinueTick(g); };
   g.t.Timer8.onTick = [&g] { RoundFlowTick(g); };
   g.t.SCENARIO.onTick = [&g] { StoryTick(g); };
+  g.t.Timer2.onTick = [&g] { FrameTick(g); };
+  g.t.Timer4.onTick = [&g] { HeroShotTick(g); };
+  g.t.Timer5.onTick = [&g] { OpponentShotTick(g); };
+  g.t.Timer9.onTick = [&g] { TitleFlyersTick(g); };
+  g.t.Timer10.onTick = [&g] { TitleParadeTick(g); };
+  g.t.Timer11.onTick = [&g] { LogoIntroTick(g); };
+  g.t.titi.onTick = [&g] { ModeSelectTick(g); };
+  g.t.FIRE.onTick = [&g] { PortraitFlameTick(g); };
   g.t.BGMLOOP.start(30);
 }
 
