@@ -173,13 +173,14 @@ void MusicChanger::PickScene() {
   SplitPathLine(Label6, entryFolder, entryFileName);
   if (const int e = moveListsTo(entryFolder.empty() ? g_.c.AppFolder : entryFolder)) {
     error(e);
-    Label6.clear();
     entryFolder = g_.c.AppFolder;
     previewPlaying = 0;
     const bool was = recovering_;
     recovering_ = true;  // the program's folder is the last resort: no more messages
     moveListsTo(entryFolder);
     recovering_ = was;
+    // Cleared after the move, whose file list would show the entry again.
+    Label6.clear();
   }
   // 5.
   selectFileNamed(entryFileName);
@@ -275,7 +276,9 @@ void MusicChanger::ChangeBgmDirectory() {
   error(e);
   recovering_ = true;
   recoveryFailed_ = 0;
-  int undo = lastDirPath.empty() ? FileErrPathNotFound : setDirPath(lastDirPath);
+  // The last good folder may have vanished meanwhile.
+  int undo = lastDirPath.empty() ? FileErrPathNotFound : disk_.checkFolder(lastDirPath);
+  if (undo == 0) undo = setDirPath(lastDirPath);
   if (undo == 0) undo = setFilePath(lastDirPath);
   recovering_ = false;
   if (undo != 0 || recoveryFailed_ != 0) fallBackToProgramFolder();
@@ -297,7 +300,8 @@ void MusicChanger::ChangeBgmDrive() {
   recovering_ = true;
   recoveryFailed_ = 0;
   const std::string before = lastDirPath;
-  int undo = before.empty() ? FileErrPathNotFound : setDirPath(before);
+  int undo = before.empty() ? FileErrPathNotFound : disk_.checkFolder(before);
+  if (undo == 0) undo = setDirPath(before);
   if (undo == 0) {
     setDrive(disk_.driveOf(before));
     lastDirPath = Dir1.path;
