@@ -1,0 +1,138 @@
+// The fighter sheets' region tables against the sheets and the painted
+// pictures: every region inside its sheet, no two regions painted over each
+// other, and every mask black exactly where its picture is drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/DorbmpRegions.h"
+#include "assets/MutbmpRegions.h"
+#include "platform/Surface.h"
+#include "platform/qtgui/QtText.h"
+
+using namespace iv;
+
+namespace {
+
+struct Sheet {
+  const char* name;
+  int w, h;
+  const SheetSprite* regions;
+  std::size_t count;
+};
+
+const Sheet kSheets[] = {
+    {"DORBMP", DorbmpW, DorbmpH, kDorbmpRegions, std::size(kDorbmpRegions)},
+    {"MUTBMP", MutbmpW, MutbmpH, kMutbmpRegions, std::size(kMutbmpRegions)},
+};
+
+struct Rect {
+  std::string what;
+  int x, y, w, h;
+};
+
+// Every rectangle a region occupies: picture and mask, in each facing set.
+std::vector<Rect> Footprint(const SheetSprite& r) {
+  std::vector<Rect> out;
+  for (int dx : {0, FacingOffset}) {
+    if (dx && !r.faced) continue;
+    const std::string tag = std::string(r.name) + (dx ? " (other facing)" : "");
+    out.push_back({tag, r.x + dx, r.y, r.w, r.h});
+    if (r.kind == SpriteKind::Masked) out.push_back({tag + " mask", r.maskX + dx, r.maskY, r.w, r.h});
+  }
+  return out;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Surface LoadSheet(const char* name) {
+  Surface s;
+  QtSheetLoader loader;
+  EXPECT_TRUE(loader.load(std::string(IRONVALE_PROGRAM_DIR) + name + ".png", s)) << name;
+  return s;
+}
+
+bool IsBlack(Pixel p) { return (p & 0xFFFFFFu) == 0; }
+bool IsWhite(Pixel p) { return (p & 0xFFFFFFu) == 0xFFFFFFu; }
+
+}  // namespace
+
+TEST(RegionTables, EveryRegionLiesInsideItsSheet) {
+  for (const Sheet& s : kSheets)
+    for (std::size_t i = 0; i < s.count; ++i)
+      for (const Rect& r : Footprint(s.regions[i])) {
+        EXPECT_GT(r.w, 0) << s.name << " " << r.what;
+        EXPECT_GT(r.h, 0) << s.name << " " << r.what;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= s.w && r.y + r.h <= s.h)
+            << s.name << " " << r.what << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+      }
+}
+
+TEST(RegionTables, NoRegionIsPaintedOverAnother) {
+  for (const Sheet& s : kSheets) {
+    std::vector<Rect> all;
+    for (std::size_t i = 0; i < s.count; ++i)
+      for (const Rect& r : Footprint(s.regions[i])) all.push_back(r);
+    for (std::size_t a = 0; a < all.size(); ++a)
+      for (std::size_t b = a + 1; b < all.size(); ++b)
+        EXPECT_FALSE(Overlap(all[a], all[b])) << s.name << ": " << all[a].what << " and " << all[b].what;
+  }
+}
+
+TEST(RegionTables, HeroSheetPlacesWhatTheFightReads) {
+  // A few fixed points the fight and the story address directly.
+  EXPECT_EQ(DorKick.x + FacingOffset, 659);  // spin-kick frame 3 is the left-facing kick
+  EXPECT_EQ(DorShadowHomeY + 13 * (20 - 8), 183);
+  EXPECT_EQ(DorShadowStrip.y, DorShadowHomeY + 13 * (20 - DorShadowTopScroll));
+  EXPECT_EQ(DorShadowStrip.y + DorShadowStrip.h, DorShadowHomeY + 13 * (21 - DorShadowBottomScroll));
+  EXPECT_EQ(DorBigDigits.w, DorBigDigitPitch * 9 + DorBigDigitW);
+  EXPECT_EQ(DorNamePlates.w, DorNamePlateW * 6);
+  EXPECT_EQ(MutFistStripR.x + MutFistStripR.w, MutLimbRightEnd);
+}
+
+TEST(PaintedSheets, MasksAgreeWithTheirPictures) {
+  for (const Sheet& s : kSheets) {
+    const Surface img = LoadSheet(s.name);
+    ASSERT_EQ(img.width(), s.w) << s.name;
+    ASSERT_EQ(img.height(), s.h) << s.name;
+    for (std::size_t i = 0; i < s.count; ++i) {
+      const SheetSprite& r = s.regions[i];
+      for (int dx : {0, FacingOffset}) {
+        if (dx && !r.faced) continue;
+        int drawn = 0, faults = 0;
+        for (int y = 0; y < r.h; ++y)
+          for (int x = 0; x < r.w; ++x) {
+            const Pixel pic = img.at(r.x + dx + x, r.y + y);
+            switch (r.kind) {
+              case SpriteKind::Masked: {
+                const Pixel mask = img.at(r.maskX + dx + x, r.maskY + y);
+                const bool shape = !IsBlack(pic);
+                drawn += shape;
+                if (shape ? !IsBlack(mask) : !IsWhite(mask)) {
+                  if (faults++ == 0)
+                    ADD_FAILURE() << s.name << " " << r.name << (dx ? " (other facing)" : "") << ": pixel " << x
+                                  << "," << y << " picture " << std::hex << pic << " mask " << mask;
+                }
+                break;
+              }
+              case SpriteKind::MaskOnly:
+                drawn += IsBlack(pic);
+                if (!IsBlack(pic) && !IsWhite(pic) && faults++ == 0)
+                  ADD_FAILURE() << s.name << " " << r.name << ": mask pixel neither black nor white at " << x << ","
+                                << y;
+                break;
+              case SpriteKind::Copy:
+                drawn += !IsBlack(pic);
+                break;
+            }
+          }
+        EXPECT_EQ(faults, 0) << s.name << " " << r.name;
+        // A region left blank is a picture the game would draw as nothing.
+        EXPECT_GT(drawn, r.w * r.h / 50) << s.name << " " << r.name << (dx ? " (other facing)" : "") << " is empty";
+      }
+    }
+  }
+}
