@@ -25,4 +25,10 @@ void StoryTick(Game& g) {
   }
 }
 
+void ClickPlayField(Game& g) {
+  // On PP the title mode is the continue or game-over screen.
+  if (g.c.ScreenMode == ModeTitle) ContinueOrTitle(g);
+  SkipStory(g);
+}
+
 }  // namespace iv
