@@ -17,6 +17,8 @@ constexpr SheetInfo kSheets[] = {
     {"ROGO", 1696, 300},     // the logo intro: eight face slots, lines, maker logo, credit
     {"THUMBS", 462, 84},     // the free-battle panel's opponent and stage thumbnails
     {"CURSORS", 64, 64},     // the pointer pictures Image1 and HANA with their masks
+    {"DIALOGS", 112, 120},   // the small dialogs' question bubbles, runner and program icon
+    {"PANEL", 636, 428},     // the status panel's stored picture behind Picture1
 };
 
 }  // namespace

@@ -13,8 +13,18 @@ constexpr Pixel DialogGrey = Rgb(0xC0, 0xC0, 0xC0);
 // Font sizes are k x TwipsPerPixelX points: 20 x k pixels high.
 constexpr int FontPixels(double k) { return int(20 * k + 0.5); }
 
-DialogPicture Picture(const Surface& sheet, const DialogRect& r, int x, int y) {
-  return {&sheet, r.x, r.y, x, y, r.w, r.h};
+// A dialog whose pictures cannot be read still shows, without them: the
+// first-run welcome must never fail to appear.
+const Surface* DialogSheet(Game& g) {
+  try {
+    return &g.sheets.get("DIALOGS");
+  } catch (const MissingSheet&) {
+    return nullptr;
+  }
+}
+
+void AddPicture(DialogView& v, const Surface* sheet, const DialogRect& r, int x, int y) {
+  if (sheet) v.pictures.push_back({sheet, r.x, r.y, x, y, r.w, r.h});
 }
 
 struct Message {
@@ -52,11 +62,11 @@ DialogView LoadConfirmDialog(Game& g) {
   v.clientWidth = 206;
   v.clientHeight = 118;
   v.background = DialogGrey;
-  const Surface& sheet = g.sheets.get("DIALOGS");
+  const Surface* sheet = DialogSheet(g);
   // Image1 "Quit?" unless the question is the way back to the title (Image3).
-  if (g.c.MessageNo == ConfirmBackToTitle) v.pictures.push_back(Picture(sheet, DialogTitleBubble, 52, 40));
-  else v.pictures.push_back(Picture(sheet, DialogQuitBubble, 64, 40));
-  v.pictures.push_back(Picture(sheet, DialogRunner, 88, 4));
+  if (g.c.MessageNo == ConfirmBackToTitle) AddPicture(v, sheet, DialogTitleBubble, 52, 40);
+  else AddPicture(v, sheet, DialogQuitBubble, 64, 40);
+  AddPicture(v, sheet, DialogRunner, 88, 4);
   v.buttons.push_back({"&Yes,sure.", 24, 84, 77, 25, FontPixels(0.7), false, false});
   // Enter and Esc both answer No.
   v.buttons.push_back({"&No,surenot", 112, 84, 77, 25, FontPixels(0.7), true, true});
@@ -100,7 +110,7 @@ DialogView LoadMessageDialog(Game& g) {
   const bool welcome = g.c.MessageNo == MessageWelcome;
   v.buttons.push_back({"&OK", welcome ? 52 : 100, 126, 77, 23, FontPixels(0.9), true, false});
   if (welcome) v.buttons.push_back({"&Quit", 148, 126, 77, 23, FontPixels(0.9), false, false});
-  v.pictures.push_back(Picture(g.sheets.get("DIALOGS"), DialogIcon, 120, 6));
+  AddPicture(v, DialogSheet(g), DialogIcon, 120, 6);
   if (welcome) SetFirstRunDefaults(g);
   v.texts.push_back({MessageText(g.c.MessageNo), 8, 46, 253, 73, FontPixels(0.6), true});
   // No cancel button: Esc and the window manager's close take the OK path.
@@ -121,7 +131,7 @@ DialogView LoadAboutBox(Game& g) {
   v.clientWidth = 321;
   v.clientHeight = 185;
   v.background = DialogGrey;
-  v.pictures.push_back(Picture(g.sheets.get("DIALOGS"), DialogIcon, 16, 28));
+  AddPicture(v, DialogSheet(g), DialogIcon, 16, 28);
   v.texts.push_back({"Ironvale for Windows95", 68, 20, 209, 16, FontPixels(0.73), false});
   v.texts.push_back({"Ver (R1.20) 32bit Edition", 68, 42, 201, 16, FontPixels(0.73), true});
   v.lines.push_back({8, 118, 312, 118, White});

@@ -67,7 +67,32 @@ bool BlankSheets::load(const std::string& path, Surface& out) {
   return false;
 }
 
+int ScriptedUi::showDialog(const DialogView& view) {
+  dialogs.push_back(view);
+  Answer a;
+  if (!answers.empty()) {
+    a = std::move(answers.front());
+    answers.pop_front();
+  } else {
+    int right = -1;
+    for (std::size_t i = 0; i < view.buttons.size(); ++i)
+      if (right < 0 || view.buttons[i].x > view.buttons[std::size_t(right)].x) right = int(i);
+    a.button = right;
+  }
+  for (int i = 0; i < a.ticksOpen && hub; ++i) hub->advanceTo(hub->now() + 1);
+  if (a.whileOpen) a.whileOpen();
+  return a.button < 0 ? view.closeButton : a.button;
+}
+
+void ScriptedUi::placeMainWindow(int x, int y, int w, int h) {
+  if (x >= 0) mainX = x;
+  if (y >= 0) mainY = y;
+  clientW = w;
+  clientH = h;
+}
+
 HeadlessPlatform::HeadlessPlatform() {
+  ui.hub = &platform.timers;
   platform.system = &system;
   platform.random = &random;
   platform.wave = &wave;
