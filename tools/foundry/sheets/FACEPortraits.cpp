@@ -1,0 +1,614 @@
+#include "tools/foundry/sheets/FACEPortraits.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "tools/foundry/scenery/Kit.h"
+
+namespace faces {
+namespace {
+
+const QColor Ink(20, 12, 16);
+
+QPen InkPen(double w) { return QPen(Ink, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush, double outline = 2.5) {
+  p.setPen(outline > 0 ? InkPen(outline) : QPen(Qt::NoPen));
+  p.setBrush(brush);
+  p.drawPath(path);
+}
+
+QLinearGradient Shade(QColor light, QColor dark, double x0 = 40, double x1 = 170) {
+  QLinearGradient g(x0, 0, x1, 0);
+  g.setColorAt(0, light.lighter(115));
+  g.setColorAt(0.55, light);
+  g.setColorAt(0.56, dark);
+  g.setColorAt(1, dark.darker(115));
+  return g;
+}
+
+struct Face {
+  QColor skin;
+  double jaw = 1.0;   // width of the jaw relative to the skull
+  double chin = 165;  // y of the chin
+  double width = 48;  // half width of the skull
+};
+
+QPainterPath HeadPath(const Face& f) {
+  const double l = 100 - f.width, r = 100 + f.width;
+  const double jl = 100 - f.width * 0.55 * f.jaw, jr = 100 + f.width * 0.55 * f.jaw;
+  QPainterPath h;
+  h.moveTo(l, 96);
+  h.cubicTo(l, 40, r, 40, r, 96);
+  h.cubicTo(r, 122, jr + 12, 140, jr, f.chin - 10);
+  h.cubicTo(jr - 6, f.chin, jl + 6, f.chin, jl, f.chin - 10);
+  h.cubicTo(jl - 12, 140, l, 122, l, 96);
+  h.closeSubpath();
+  return h;
+}
+
+void Shoulders(QPainter& p, QColor cloth, QColor clothDark, double width = 92) {
+  QPainterPath s;
+  s.moveTo(100 - width, 200);
+  s.cubicTo(100 - width, 176, 100 - width * 0.7, 164, 72, 160);
+  s.lineTo(128, 160);
+  s.cubicTo(100 + width * 0.7, 164, 100 + width, 176, 100 + width, 200);
+  s.closeSubpath();
+  Fill(p, s, Shade(cloth, clothDark, 20, 180), 3);
+}
+
+void Neck(QPainter& p, const Face& f, double w = 20) {
+  QPainterPath n;
+  n.addRect(100 - w, 128, 2 * w, 42);
+  Fill(p, n, Shade(f.skin, f.skin.darker(135), 100 - w, 100 + w), 2.5);
+  // The jaw's shadow on the neck.
+  p.setPen(Qt::NoPen);
+  p.setBrush(f.skin.darker(150));
+  QPainterPath sh;
+  sh.moveTo(100 - w, 140);
+  sh.quadTo(100, 162, 100 + w, 140);
+  sh.lineTo(100 + w, 130);
+  sh.lineTo(100 - w, 130);
+  p.drawPath(sh);
+}
+
+void Head(QPainter& p, const Face& f) {
+  // Ears first, so the skull overlaps them.
+  for (double ex : {100 - f.width - 2, 100 + f.width + 2}) {
+    QPainterPath e;
+    e.addEllipse(QPointF(ex, 106), 8, 13);
+    Fill(p, e, f.skin.darker(110), 2.2);
+  }
+  const QPainterPath h = HeadPath(f);
+  Fill(p, h, Shade(f.skin, f.skin.darker(128), 100 - f.width, 100 + f.width), 3);
+  // A cheek blush and a highlight on the brow, in the flat style of cel art.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 60));
+  p.drawEllipse(QPointF(84, 76), 18, 8);
+}
+
+enum class Eyes { Fierce, Sly, Bright, Calm, Narrow, Glare };
+
+void Eye(QPainter& p, double cx, double cy, bool left, Eyes kind, QColor iris) {
+  const double w = kind == Eyes::Bright ? 15 : (kind == Eyes::Narrow ? 13 : 14);
+  const double h = kind == Eyes::Bright ? 11 : (kind == Eyes::Narrow || kind == Eyes::Glare ? 5.5 : 8);
+  const double tilt = (kind == Eyes::Fierce || kind == Eyes::Glare) ? 3.5 : (kind == Eyes::Sly ? -2 : 0);
+  const double inner = left ? cx + w : cx - w, outer = left ? cx - w : cx + w;
+  QPainterPath white;
+  white.moveTo(outer, cy - tilt * 0.3);
+  white.quadTo(cx, cy - h - tilt, inner, cy + tilt * 0.2);
+  white.quadTo(cx, cy + h * 0.8, outer, cy - tilt * 0.3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(250, 250, 245));
+  p.drawPath(white);
+  p.save();
+  p.setClipPath(white);
+  const double ir = kind == Eyes::Bright ? 8 : 6.5;
+  QRadialGradient g(cx, cy, ir);
+  g.setColorAt(0, iris.lighter(160));
+  g.setColorAt(1, iris.darker(140));
+  p.setBrush(g);
+  p.drawEllipse(QPointF(cx + (left ? 2 : -2), cy), ir * 0.8, ir);
+  p.setBrush(Ink);
+  p.drawEllipse(QPointF(cx + (left ? 2 : -2), cy), ir * 0.35, ir * 0.5);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(cx + (left ? 4 : 0), cy - 3), 2.2, 2.2);
+  p.restore();
+  // The upper lid: a heavy ink stroke, as the old sprites had.
+  QPainterPath lid;
+  lid.moveTo(outer - (left ? 2 : -2), cy - tilt * 0.3 + 1);
+  lid.quadTo(cx, cy - h - tilt - 1, inner, cy + tilt * 0.2);
+  p.setPen(InkPen(3.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(lid);
+}
+
+void Eyes2(QPainter& p, double cy, Eyes kind, QColor iris, double spread = 21) {
+  Eye(p, 100 - spread, cy, true, kind, iris);
+  Eye(p, 100 + spread, cy, false, kind, iris);
+}
+
+void Brows(QPainter& p, double cy, double angle, QColor col, double thick = 5) {
+  p.setPen(QPen(col, thick, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(66, cy - angle), QPointF(92, cy + angle));
+  p.drawLine(QPointF(134, cy - angle), QPointF(108, cy + angle));
+}
+
+void Nose(QPainter& p, const Face& f, double y = 118) {
+  p.setPen(QPen(f.skin.darker(170), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(103, y - 8), QPointF(106, y + 6));
+  p.drawLine(QPointF(106, y + 6), QPointF(99, y + 8));
+}
+
+enum class Mouth { Grit, Grin, Smirk, Smile, Flat, Snarl };
+
+void MouthAt(QPainter& p, double y, Mouth m, double w = 14) {
+  p.setBrush(Qt::NoBrush);
+  switch (m) {
+    case Mouth::Grit: {
+      QPainterPath t;
+      t.addRoundedRect(QRectF(100 - w, y - 5, 2 * w, 10), 3, 3);
+      Fill(p, t, QColor(250, 250, 240), 2.4);
+      p.setPen(InkPen(1.2));
+      for (double x = 100 - w + 5; x < 100 + w; x += 5) p.drawLine(QPointF(x, y - 5), QPointF(x, y + 5));
+      p.drawLine(QPointF(100 - w, y), QPointF(100 + w, y));
+      break;
+    }
+    case Mouth::Grin:
+    case Mouth::Snarl: {
+      QPainterPath t;
+      t.moveTo(100 - w - 4, y - 4);
+      t.quadTo(100, y + (m == Mouth::Grin ? 4 : -2), 100 + w + 4, y - 6);
+      t.quadTo(100, y + 16, 100 - w - 4, y - 4);
+      Fill(p, t, QColor(120, 20, 30), 2.4);
+      QPainterPath teeth;
+      teeth.moveTo(100 - w, y - 2);
+      teeth.quadTo(100, y + 4, 100 + w, y - 4);
+      teeth.lineTo(100 + w - 2, y + 1);
+      teeth.quadTo(100, y + 7, 100 - w + 2, y + 2);
+      teeth.closeSubpath();
+      Fill(p, teeth, QColor(250, 250, 240), 0);
+      break;
+    }
+    case Mouth::Smirk:
+      p.setPen(InkPen(3));
+      p.drawLine(QPointF(100 - w, y + 1), QPointF(100 + w * 0.3, y + 1));
+      p.drawLine(QPointF(100 + w * 0.3, y + 1), QPointF(100 + w, y - 4));
+      break;
+    case Mouth::Smile: {
+      QPainterPath t;
+      t.moveTo(100 - w, y - 2);
+      t.quadTo(100, y + 12, 100 + w, y - 2);
+      t.quadTo(100, y + 4, 100 - w, y - 2);
+      Fill(p, t, QColor(160, 40, 50), 2.2);
+      break;
+    }
+    case Mouth::Flat:
+      p.setPen(InkPen(3));
+      p.drawLine(QPointF(100 - w * 0.8, y), QPointF(100 + w * 0.8, y));
+      break;
+  }
+}
+
+// Spiky hair: a fan of triangles over the skull.
+QPainterPath Spikes(double cx, double cy, double rx, double ry, int count, double len, double from, double to,
+                    uint32_t seed) {
+  scenery::Rng rng(seed);
+  QPainterPath path;
+  path.moveTo(cx + rx * std::cos(from), cy - ry * std::sin(from));
+  for (int i = 0; i < count; ++i) {
+    const double a0 = from + (to - from) * i / count, a1 = from + (to - from) * (i + 1) / count;
+    const double am = (a0 + a1) / 2 + (rng.unit() - 0.5) * 0.15;
+    const double l = len * (0.7 + 0.5 * rng.unit());
+    path.lineTo(cx + (rx + l) * std::cos(am), cy - (ry + l) * std::sin(am));
+    path.lineTo(cx + rx * std::cos(a1), cy - ry * std::sin(a1));
+  }
+  path.lineTo(cx, cy);
+  path.closeSubpath();
+  return path;
+}
+
+void HairGloss(QPainter& p, const QPainterPath& hair, QColor col) {
+  p.save();
+  p.setClipPath(hair);
+  p.setPen(QPen(col.lighter(170), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(60, 40, 70, 40), 40 * 16, 100 * 16);
+  p.restore();
+}
+
+// ---------------------------------------------------------------------------
+
+void DrawDorrik(QPainter& p) {
+  const Face f{QColor(244, 196, 150), 1.05, 166, 47};
+  // Open blue jacket over a white shirt.
+  Shoulders(p, QColor(50, 90, 190), QColor(25, 45, 120));
+  QPainterPath shirt;
+  shirt.moveTo(74, 160);
+  shirt.lineTo(126, 160);
+  shirt.lineTo(118, 200);
+  shirt.lineTo(82, 200);
+  shirt.closeSubpath();
+  Fill(p, shirt, QColor(245, 245, 240), 2.5);
+  QPainterPath lapelL, lapelR;
+  lapelL.moveTo(70, 160);
+  lapelL.lineTo(88, 200);
+  lapelL.lineTo(66, 200);
+  lapelL.lineTo(52, 170);
+  lapelL.closeSubpath();
+  lapelR = QTransform(-1, 0, 0, 1, 200, 0).map(lapelL);
+  Fill(p, lapelL, QColor(80, 130, 230), 2.5);
+  Fill(p, lapelR, QColor(40, 70, 160), 2.5);
+  Neck(p, f);
+  Head(p, f);
+  // Dark brown spiky hair swept up, a few strands over the brow.
+  const QPainterPath hair = Spikes(100, 86, 50, 44, 11, 26, -0.25, M_PI + 0.25, 7);
+  QPainterPath fringe;
+  fringe.moveTo(52, 92);
+  fringe.lineTo(64, 70);
+  fringe.lineTo(70, 92);
+  fringe.lineTo(82, 66);
+  fringe.lineTo(90, 86);
+  fringe.lineTo(104, 64);
+  fringe.lineTo(112, 84);
+  fringe.lineTo(126, 66);
+  fringe.lineTo(132, 90);
+  fringe.lineTo(148, 92);
+  fringe.lineTo(150, 60);
+  fringe.lineTo(50, 60);
+  fringe.closeSubpath();
+  const QPainterPath all = hair.united(fringe);
+  Fill(p, all, Shade(QColor(110, 60, 30), QColor(60, 30, 14)), 3);
+  HairGloss(p, all, QColor(110, 60, 30));
+  // The red headband across the forehead, its tails flying to the right.
+  QPainterPath band;
+  band.moveTo(50, 74);
+  band.quadTo(100, 58, 150, 74);
+  band.lineTo(150, 86);
+  band.quadTo(100, 70, 50, 86);
+  band.closeSubpath();
+  QPainterPath tails;
+  tails.moveTo(148, 76);
+  tails.cubicTo(168, 70, 178, 58, 196, 52);
+  tails.lineTo(190, 66);
+  tails.cubicTo(176, 74, 166, 84, 150, 86);
+  tails.moveTo(148, 80);
+  tails.cubicTo(170, 86, 180, 92, 194, 104);
+  tails.lineTo(180, 104);
+  tails.cubicTo(170, 96, 160, 92, 150, 88);
+  Fill(p, tails, QColor(200, 20, 30), 2.5);
+  Fill(p, band, Shade(QColor(230, 30, 40), QColor(150, 10, 20)), 2.5);
+  Brows(p, 86, -4, Ink, 5);
+  Eyes2(p, 100, Eyes::Fierce, QColor(90, 60, 30));
+  Nose(p, f);
+  MouthAt(p, 141, Mouth::Grit, 12);
+  // A sticking plaster on the cheek: he fights in the street.
+  p.save();
+  p.translate(126, 122);
+  p.rotate(-20);
+  Fill(p, [] { QPainterPath r; r.addRoundedRect(-9, -4, 18, 8, 3, 3); return r; }(), QColor(236, 200, 160), 1.6);
+  p.restore();
+}
+
+void DrawViv(QPainter& p) {
+  const Face f{QColor(226, 206, 170), 0.85, 162, 42};
+  // A tight purple bodysuit with a high yellow collar; long thin neck.
+  Shoulders(p, QColor(130, 50, 170), QColor(70, 20, 100), 80);
+  QPainterPath collar;
+  collar.moveTo(76, 162);
+  collar.lineTo(124, 162);
+  collar.lineTo(132, 176);
+  collar.lineTo(68, 176);
+  collar.closeSubpath();
+  Fill(p, collar, QColor(250, 210, 40), 2.5);
+  Neck(p, f, 14);
+  // Wild green hair in tufts that stick out sideways like springs.
+  QPainterPath back = Spikes(100, 92, 46, 44, 9, 34, -0.6, M_PI + 0.6, 21);
+  Fill(p, back, Shade(QColor(80, 200, 90), QColor(30, 110, 50)), 3);
+  Head(p, f);
+  QPainterPath fringe;
+  fringe.moveTo(56, 94);
+  fringe.cubicTo(60, 50, 140, 50, 144, 94);
+  fringe.lineTo(134, 76);
+  fringe.lineTo(124, 88);
+  fringe.lineTo(114, 72);
+  fringe.lineTo(100, 86);
+  fringe.lineTo(88, 70);
+  fringe.lineTo(78, 88);
+  fringe.lineTo(66, 76);
+  fringe.closeSubpath();
+  Fill(p, fringe, Shade(QColor(90, 210, 100), QColor(40, 120, 60)), 3);
+  HairGloss(p, fringe, QColor(90, 210, 100));
+  Brows(p, 84, 3, QColor(40, 110, 50), 3.5);
+  Eyes2(p, 100, Eyes::Sly, QColor(200, 40, 150), 19);
+  Nose(p, f, 118);
+  MouthAt(p, 138, Mouth::Grin, 16);
+  // Sparks of her shock around the head.
+  p.setPen(QPen(QColor(255, 255, 120), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  for (const auto& z : {QPolygonF({{22, 40}, {34, 54}, {26, 58}, {40, 74}}),
+                        QPolygonF({{178, 36}, {166, 52}, {176, 56}, {160, 72}}),
+                        QPolygonF({{14, 120}, {30, 126}, {22, 134}, {38, 140}})})
+    p.drawPolyline(z);
+}
+
+void DrawJennifer(QPainter& p) {
+  const Face f{QColor(250, 214, 182), 0.88, 163, 44};
+  // A red sleeveless sports top with white trim.
+  Shoulders(p, QColor(236, 70, 80), QColor(150, 30, 40), 84);
+  QPainterPath trim;
+  trim.moveTo(66, 170);
+  trim.quadTo(100, 186, 134, 170);
+  trim.lineTo(130, 164);
+  trim.quadTo(100, 178, 70, 164);
+  trim.closeSubpath();
+  Fill(p, trim, QColor(250, 250, 250), 2);
+  // A blonde ponytail swinging behind her.
+  QPainterPath tail;
+  tail.moveTo(130, 70);
+  tail.cubicTo(180, 60, 196, 110, 182, 168);
+  tail.cubicTo(170, 140, 160, 110, 140, 96);
+  tail.closeSubpath();
+  Fill(p, tail, Shade(QColor(250, 210, 90), QColor(200, 150, 40), 130, 190), 3);
+  Neck(p, f, 16);
+  Head(p, f);
+  QPainterPath hair;
+  hair.moveTo(54, 104);
+  hair.cubicTo(46, 30, 154, 30, 146, 104);
+  hair.lineTo(140, 80);
+  hair.cubicTo(120, 74, 104, 64, 96, 58);
+  hair.cubicTo(90, 72, 74, 80, 60, 84);
+  hair.closeSubpath();
+  Fill(p, hair, Shade(QColor(255, 220, 100), QColor(210, 160, 50)), 3);
+  HairGloss(p, hair, QColor(255, 220, 100));
+  // A blue hair band and round earrings.
+  p.setPen(InkPen(2));
+  p.setBrush(QColor(40, 110, 230));
+  p.drawEllipse(QPointF(134, 64), 7, 6);
+  p.setBrush(QColor(250, 200, 40));
+  p.drawEllipse(QPointF(54, 122), 4, 5);
+  p.drawEllipse(QPointF(146, 122), 4, 5);
+  Brows(p, 86, -1, QColor(150, 100, 40), 3);
+  Eyes2(p, 101, Eyes::Bright, QColor(40, 130, 220), 20);
+  // Eyelashes.
+  p.setPen(InkPen(2.2));
+  p.drawLine(QPointF(64, 96), QPointF(58, 92));
+  p.drawLine(QPointF(136, 96), QPointF(142, 92));
+  Nose(p, f, 120);
+  MouthAt(p, 140, Mouth::Smile, 11);
+}
+
+void DrawTakomatu(QPainter& p) {
+  const QColor skin(214, 92, 110), dark(150, 50, 70);
+  // Massive shoulders, bare, with suckers.
+  QPainterPath body;
+  body.moveTo(2, 200);
+  body.cubicTo(0, 150, 40, 140, 70, 146);
+  body.lineTo(130, 146);
+  body.cubicTo(160, 140, 200, 150, 198, 200);
+  body.closeSubpath();
+  Fill(p, body, Shade(skin, dark, 0, 200), 3);
+  // The big bulb of a head, wider than any man's.
+  QPainterPath dome;
+  dome.addEllipse(QRectF(34, 8, 132, 128));
+  Fill(p, dome, Shade(skin.lighter(110), dark, 34, 166), 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 80));
+  p.drawEllipse(QRectF(62, 22, 46, 24));
+  // Spots on the dome.
+  p.setBrush(dark);
+  for (auto pt : {QPointF(130, 40), QPointF(146, 64), QPointF(60, 56), QPointF(120, 22), QPointF(150, 92)})
+    p.drawEllipse(pt, 5, 4);
+  // Tentacles hanging from where a mouth would be, curling out.
+  scenery::Rng rng(33);
+  for (int i = 0; i < 6; ++i) {
+    const double x = 62 + i * 15;
+    QPainterPath t;
+    t.moveTo(x - 7, 120);
+    t.cubicTo(x - 10, 150, x + (i < 3 ? -20 : 20), 170, x + (i < 3 ? -14 : 14), 192);
+    t.cubicTo(x + (i < 3 ? -4 : 4), 180, x + 8, 150, x + 7, 120);
+    t.closeSubpath();
+    Fill(p, t, Shade(skin, dark, x - 10, x + 10), 2.5);
+    p.setPen(InkPen(1));
+    p.setBrush(QColor(250, 200, 200));
+    for (int k = 0; k < 3; ++k) p.drawEllipse(QPointF(x + (i < 3 ? -2 : 2) * k, 140 + 14 * k), 2.5, 2.5);
+  }
+  // Small fierce eyes under a heavy ridge.
+  p.setPen(InkPen(3));
+  p.setBrush(QColor(250, 240, 120));
+  p.drawEllipse(QPointF(78, 100), 10, 8);
+  p.drawEllipse(QPointF(122, 100), 10, 8);
+  p.setBrush(Ink);
+  p.drawRect(QRectF(76, 94, 4, 12));
+  p.drawRect(QRectF(120, 94, 4, 12));
+  p.setPen(QPen(dark.darker(150), 6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(62, 84), QPointF(92, 92));
+  p.drawLine(QPointF(138, 84), QPointF(108, 92));
+  // A blob of ink flying from the tentacles.
+  QPainterPath ink;
+  ink.addEllipse(QPointF(170, 128), 12, 10);
+  ink.addEllipse(QPointF(186, 112), 6, 5);
+  ink.addEllipse(QPointF(160, 146), 4, 4);
+  Fill(p, ink, QColor(40, 30, 70), 2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(140, 130, 200));
+  p.drawEllipse(QPointF(166, 124), 4, 3);
+}
+
+void DrawKumeo(QPainter& p) {
+  const Face f{QColor(232, 184, 140), 1.1, 166, 47};
+  // A white fighting gi with a black under-collar.
+  Shoulders(p, QColor(245, 245, 240), QColor(190, 190, 200));
+  QPainterPath v;
+  v.moveTo(74, 160);
+  v.lineTo(100, 200);
+  v.lineTo(126, 160);
+  v.closeSubpath();
+  Fill(p, v, QColor(30, 30, 40), 2.5);
+  QPainterPath lapel;
+  lapel.moveTo(70, 160);
+  lapel.lineTo(100, 200);
+  lapel.lineTo(86, 200);
+  lapel.lineTo(60, 166);
+  lapel.closeSubpath();
+  Fill(p, lapel, QColor(230, 230, 225), 2.5);
+  Fill(p, QTransform(-1, 0, 0, 1, 200, 0).map(lapel), QColor(200, 200, 205), 2.5);
+  Neck(p, f);
+  Head(p, f);
+  // Black hair pulled back into a topknot; a scar across the brow.
+  QPainterPath hair;
+  hair.moveTo(52, 96);
+  hair.cubicTo(44, 30, 156, 30, 148, 96);
+  hair.lineTo(142, 78);
+  hair.cubicTo(120, 66, 80, 66, 58, 78);
+  hair.closeSubpath();
+  QPainterPath knot;
+  knot.addEllipse(QRectF(84, 12, 32, 28));
+  Fill(p, knot, QColor(30, 30, 36), 3);
+  Fill(p, hair, Shade(QColor(50, 50, 60), QColor(20, 20, 26)), 3);
+  p.setPen(InkPen(2));
+  p.setBrush(QColor(200, 30, 30));
+  p.drawRect(QRectF(90, 34, 20, 6));
+  HairGloss(p, hair, QColor(70, 70, 90));
+  Brows(p, 86, -5, Ink, 6);
+  Eyes2(p, 101, Eyes::Narrow, QColor(60, 40, 30), 21);
+  p.setPen(QPen(f.skin.darker(160), 2));
+  p.drawLine(QPointF(112, 78), QPointF(132, 96));
+  Nose(p, f);
+  MouthAt(p, 142, Mouth::Flat, 12);
+}
+
+void DrawIyokotu(QPainter& p) {
+  const Face f{QColor(236, 206, 186), 0.85, 162, 43};
+  // A dark teal shinobi garb; the hood frames the face, a mask hides the mouth.
+  Shoulders(p, QColor(30, 110, 120), QColor(14, 60, 70), 86);
+  // Long black hair falling from under the hood.
+  QPainterPath hairBack;
+  hairBack.moveTo(46, 80);
+  hairBack.cubicTo(30, 140, 36, 180, 24, 198);
+  hairBack.lineTo(176, 198);
+  hairBack.cubicTo(164, 180, 170, 140, 154, 80);
+  hairBack.closeSubpath();
+  Fill(p, hairBack, Shade(QColor(40, 36, 60), QColor(16, 14, 30)), 3);
+  Neck(p, f, 15);
+  Head(p, f);
+  QPainterPath hood;
+  hood.moveTo(44, 120);
+  hood.cubicTo(36, 20, 164, 20, 156, 120);
+  hood.lineTo(146, 120);
+  hood.cubicTo(148, 86, 140, 72, 100, 70);
+  hood.cubicTo(60, 72, 52, 86, 54, 120);
+  hood.closeSubpath();
+  Fill(p, hood, Shade(QColor(40, 130, 140), QColor(16, 70, 80)), 3);
+  // The face mask from the nose down.
+  QPainterPath mask;
+  mask.moveTo(56, 112);
+  mask.quadTo(100, 104, 144, 112);
+  mask.cubicTo(140, 140, 120, 166, 100, 166);
+  mask.cubicTo(80, 166, 60, 140, 56, 112);
+  mask.closeSubpath();
+  Fill(p, mask, Shade(QColor(40, 130, 140), QColor(16, 70, 80)), 3);
+  p.setPen(QPen(QColor(14, 50, 60), 1.5));
+  p.drawLine(QPointF(70, 128), QPointF(130, 128));
+  p.drawLine(QPointF(78, 144), QPointF(122, 144));
+  Brows(p, 86, -2, QColor(30, 26, 40), 3);
+  Eyes2(p, 98, Eyes::Calm, QColor(150, 40, 200), 20);
+  // A ripple where she sinks: rings at her shoulders.
+  p.setPen(QPen(QColor(140, 220, 255), 2.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(8, 176, 184, 22));
+  p.drawEllipse(QRectF(26, 182, 148, 12));
+}
+
+void DrawVendrel(QPainter& p) {
+  const Face f{QColor(214, 190, 170), 1.1, 168, 46};
+  // A fire aura behind him.
+  QPainterPath aura = Spikes(100, 120, 70, 90, 16, 30, -0.5, M_PI + 0.5, 99);
+  QRadialGradient fire(100, 120, 120);
+  fire.setColorAt(0, QColor(255, 240, 120));
+  fire.setColorAt(0.5, QColor(255, 130, 20));
+  fire.setColorAt(1, QColor(200, 20, 10));
+  Fill(p, aura, fire, 0);
+  // A black armoured coat with a tall red-lined collar and gold studs.
+  Shoulders(p, QColor(60, 56, 70), QColor(24, 20, 30), 96);
+  QPainterPath collar;
+  collar.moveTo(56, 190);
+  collar.lineTo(44, 120);
+  collar.lineTo(76, 150);
+  collar.lineTo(100, 190);
+  collar.closeSubpath();
+  Fill(p, collar, QColor(170, 20, 30), 2.5);
+  Fill(p, QTransform(-1, 0, 0, 1, 200, 0).map(collar), QColor(120, 10, 20), 2.5);
+  p.setPen(InkPen(1.5));
+  p.setBrush(QColor(240, 200, 60));
+  for (double x : {24.0, 40.0, 160.0, 176.0}) p.drawEllipse(QPointF(x, 184), 4, 4);
+  Neck(p, f, 18);
+  Head(p, f);
+  // Silver hair swept back in blades.
+  QPainterPath hair;
+  hair.moveTo(52, 100);
+  hair.cubicTo(44, 40, 120, 24, 150, 60);
+  hair.lineTo(184, 44);
+  hair.lineTo(160, 74);
+  hair.lineTo(192, 74);
+  hair.lineTo(152, 96);
+  hair.cubicTo(146, 76, 130, 70, 100, 72);
+  hair.cubicTo(76, 72, 60, 80, 52, 100);
+  hair.closeSubpath();
+  Fill(p, hair, Shade(QColor(220, 224, 236), QColor(140, 146, 170)), 3);
+  HairGloss(p, hair, QColor(200, 200, 220));
+  Brows(p, 88, -6, QColor(120, 120, 140), 5);
+  Eyes2(p, 102, Eyes::Glare, QColor(230, 20, 20), 21);
+  // A long scar down the left eye.
+  p.setPen(QPen(QColor(150, 60, 60), 2.5));
+  p.drawLine(QPointF(70, 84), QPointF(84, 128));
+  Nose(p, f, 120);
+  MouthAt(p, 146, Mouth::Smirk, 14);
+}
+
+}  // namespace
+
+void Portrait(QPainter& p, Who who) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  switch (who) {
+    case Who::Dorrik: DrawDorrik(p); break;
+    case Who::Viv: DrawViv(p); break;
+    case Who::Jennifer: DrawJennifer(p); break;
+    case Who::Takomatu: DrawTakomatu(p); break;
+    case Who::Kumeo: DrawKumeo(p); break;
+    case Who::Iyokotu: DrawIyokotu(p); break;
+    case Who::Vendrel: DrawVendrel(p); break;
+  }
+  p.restore();
+}
+
+void VsBurst(QPainter& p) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  // A jagged star of light, then the two letters across it.
+  QPainterPath star;
+  const int points = 14;
+  scenery::Rng rng(5);
+  for (int i = 0; i <= 2 * points; ++i) {
+    const double a = M_PI * i / points;
+    const double r = (i % 2 == 0) ? 96 - rng.below(14) : 46 + rng.below(10);
+    const QPointF pt(100 + r * std::cos(a), 110 + r * 1.1 * std::sin(a));
+    if (i == 0) star.moveTo(pt); else star.lineTo(pt);
+  }
+  star.closeSubpath();
+  QRadialGradient g(100, 110, 100);
+  g.setColorAt(0, QColor(255, 255, 230));
+  g.setColorAt(0.4, QColor(255, 220, 60));
+  g.setColorAt(1, QColor(240, 80, 10));
+  p.setPen(QPen(QColor(120, 20, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(g);
+  p.drawPath(star);
+  const QPainterPath vs = scenery::TextPath("VS", scenery::BannerFont(96, "DejaVu Sans", true), QRectF(10, 40, 180, 140));
+  scenery::Banner(p, vs, scenery::BannerStyle{QColor(255, 90, 90), QColor(170, 0, 20), QColor(30, 0, 0),
+                                              QColor(255, 255, 255), 6, -0.1});
+  p.restore();
+}
+
+}  // namespace faces

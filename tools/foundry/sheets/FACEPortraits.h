@@ -1,0 +1,16 @@
+#pragma once
+// The big portraits of the faces sheet: the hero and the six opponents,
+// each a 200x230 bust with a name band at the bottom, drawn on a
+// transparent layer so picture and mask come from the same strokes.
+#include <QPainter>
+
+namespace faces {
+
+enum class Who { Dorrik, Viv, Jennifer, Takomatu, Kumeo, Iyokotu, Vendrel };
+
+// Draws the bust of `who` into a 200x230 cell at (0, 0).
+void Portrait(QPainter& p, Who who);
+// The burst behind the VS letters, same cell size.
+void VsBurst(QPainter& p);
+
+}  // namespace faces

@@ -1,0 +1,250 @@
+// Stage 3: a building site seen from a rooftop at dusk. An elevated road
+// full of cars crosses the city behind, a crane hangs a sign at the right,
+// a worker dangles from a pole; the fighters stand on the concrete roof by
+// a drum can that a knock-back sends flying.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "assets/StageRegions.h"
+#include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/Kit.h"
+#include "tools/foundry/scenery/StageMarks.h"
+
+namespace {
+
+using namespace scenery;
+
+void Sky(QPainter& p) {
+  QLinearGradient g(0, 0, 0, 200);
+  g.setColorAt(0, QColor(90, 130, 200));
+  g.setColorAt(0.6, QColor(240, 180, 130));
+  g.setColorAt(1, QColor(250, 210, 160));
+  p.fillRect(0, 0, 750, 220, g);
+  p.setPen(Qt::NoPen);
+  Rng rng(8);
+  for (int i = 0; i < 9; ++i) {
+    const double x = rng.below(750), y = 4 + rng.below(50);
+    p.setBrush(QColor(255, 240, 230, 200));
+    for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(x + k * 12, y + (k % 2) * 4), 14, 8);
+  }
+}
+
+void City(QPainter& p) {
+  Rng rng(12);
+  p.setPen(Qt::NoPen);
+  // Far towers in haze.
+  for (int x = -10; x < 760; x += 26 + rng.below(20)) {
+    const int h = 70 + rng.below(90);
+    p.setBrush(QColor(150, 150, 180));
+    p.drawRect(x, 180 - h, 30, h + 40);
+  }
+  // Nearer blocks with windows.
+  for (int x = 0; x < 760; x += 60 + rng.below(30)) {
+    const int top = 110 + rng.below(60);
+    p.setBrush(QColor(110 + rng.below(30), 100, 120));
+    p.drawRect(x, top, 56, 150);
+    WindowGrid(p, x + 4, top + 6, 5, 8, 7, 8, 3, QColor(250, 230, 160), QColor(70, 70, 100), x, 35);
+  }
+  // The glass tower whose big window shows clouds passing (497, 57).
+  QLinearGradient glass(497, 0, 576, 0);
+  glass.setColorAt(0, QColor(120, 170, 220));
+  glass.setColorAt(1, QColor(60, 90, 150));
+  p.setBrush(QColor(70, 80, 110));
+  p.drawRect(490, 40, 94, 220);
+  p.setBrush(glass);
+  p.drawRect(497, 57, 79, 76);
+  p.setBrush(QColor(255, 255, 255, 150));
+  p.drawEllipse(QPointF(520, 80), 14, 6);
+  p.drawEllipse(QPointF(548, 104), 18, 7);
+  WindowGrid(p, 497, 140, 7, 6, 9, 10, 2, QColor(180, 210, 240), QColor(60, 80, 120), 77, 60);
+  // The elevated road across the middle, with cars on it.
+  p.setBrush(QColor(90, 90, 100));
+  p.drawRect(0, 100, 750, 10);
+  p.setBrush(QColor(150, 150, 160));
+  p.drawRect(0, 96, 750, 5);
+  for (int x = 20; x < 750; x += 90) {
+    p.setBrush(QColor(80, 80, 90));
+    p.drawRect(x, 110, 10, 80);
+  }
+  static const QColor cars[] = {QColor(220, 40, 40), QColor(250, 250, 250), QColor(40, 80, 200), QColor(250, 200, 40),
+                                QColor(40, 40, 40)};
+  for (int i = 0; i < 16; ++i) {
+    const double x = 6 + i * 46 + rng.below(12);
+    p.setBrush(cars[rng.below(5)]);
+    p.drawRoundedRect(QRectF(x, 88, 22, 9), 3, 3);
+    p.setBrush(QColor(150, 200, 230));
+    p.drawRect(QRectF(x + 5, 89, 10, 3));
+  }
+}
+
+void Crane(QPainter& p) {
+  // A tower crane's arm reaching in from the right, with the hanging sign
+  // (frame 2 of its swing, as the stage rests) at (622, 20).
+  p.setPen(QPen(QColor(200, 150, 20), 3));
+  for (int x = 600; x < 760; x += 16) {
+    p.drawLine(x, 4, x + 16, 14);
+    p.drawLine(x + 16, 4, x, 14);
+  }
+  p.drawLine(600, 4, 760, 4);
+  p.drawLine(600, 14, 760, 14);
+  p.setPen(QPen(QColor(40, 40, 40), 2));
+  p.drawLine(686, 14, 686, 44);
+  p.setPen(QPen(QColor(20, 20, 20), 2));
+  p.setBrush(QColor(250, 220, 40));
+  p.drawRect(QRectF(642, 44, 88, 56));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(20, 20, 20), 5));
+  for (int x = 642; x < 730; x += 18) p.drawLine(x, 100, x + 14, 44);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(250, 250, 240));
+  p.drawRect(QRectF(650, 58, 72, 28));
+  QFont f("DejaVu Sans");
+  f.setPixelSize(15);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(200, 20, 20));
+  p.drawText(QRectF(650, 58, 72, 28), Qt::AlignCenter, QString::fromUtf8("安全第一"));
+}
+
+void Rooftop(QPainter& p) {
+  // Scaffolding and a half-built floor behind the roof edge.
+  p.setPen(QPen(QColor(60, 60, 70), 3));
+  for (int x = 0; x < 750; x += 40) p.drawLine(x, 160, x, 262);
+  for (int y = 170; y < 262; y += 30) p.drawLine(0, y, 750, y);
+  p.setPen(QPen(QColor(60, 60, 70), 1.5));
+  for (int x = 0; x < 750; x += 40) p.drawLine(x, 170, x + 40, 200);
+  // The rooftop pole with a worker dangling from it (58, 117).
+  p.setPen(QPen(QColor(120, 120, 130), 4));
+  p.drawLine(40, 260, 40, 110);
+  p.drawLine(40, 112, 100, 112);
+  p.setPen(QPen(QColor(20, 20, 20), 1.5));
+  p.drawLine(80, 112, 80, 124);
+  Person(p, {80, 152}, 32, {QColor(230, 180, 140), QColor(250, 220, 40), QColor(240, 130, 30), QColor(40, 60, 140), false, true});
+  // The billboard with a figure on it (10, 204).
+  p.setPen(QPen(QColor(20, 20, 20), 2));
+  p.setBrush(QColor(240, 240, 230));
+  p.drawRect(QRectF(4, 198, 56, 48));
+  p.setBrush(QColor(230, 60, 40));
+  p.drawEllipse(QPointF(30, 214), 9, 9);
+  p.drawRect(QRectF(22, 222, 16, 18));
+  // The vertical sign with lights (334, 209), a window with a figure (188, 173)
+  // and people in a window (105, 200).
+  p.setBrush(QColor(40, 30, 60));
+  p.drawRect(QRectF(334, 209, 29, 48));
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(i % 2 ? QColor(255, 80, 80) : QColor(255, 240, 120));
+    p.drawEllipse(QPointF(348, 216 + i * 11), 4, 4);
+  }
+  p.setBrush(QColor(250, 230, 170));
+  p.drawRect(QRectF(188, 173, 33, 22));
+  p.drawRect(QRectF(105, 200, 46, 30));
+  Person(p, {205, 195}, 22, RandomLook(3));
+  Person(p, {118, 230}, 26, RandomLook(4));
+  Person(p, {136, 230}, 24, RandomLook(5));
+  // The far doorway at (667, 210).
+  p.setBrush(QColor(60, 50, 50));
+  p.drawRect(QRectF(660, 200, 50, 60));
+  p.setBrush(QColor(20, 14, 14));
+  p.drawRect(QRectF(667, 210, 36, 39));
+  // The roof edge: a parapet, then the concrete deck with stains and a drain.
+  p.setBrush(QColor(150, 146, 140));
+  p.drawRect(QRectF(0, 246, 750, 16));
+  p.setBrush(QColor(110, 106, 100));
+  p.drawRect(QRectF(0, 258, 750, 4));
+  VerticalGradient(p, QRect(0, 262, 750, 74), QColor(170, 166, 156), QColor(120, 116, 108));
+  Rng rng(41);
+  p.setPen(QPen(QColor(100, 96, 90), 1));
+  for (int x = 0; x < 750; x += 75) p.drawLine(x, 262, x - 30, 336);
+  p.drawLine(0, 300, 750, 300);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 30; ++i) {
+    p.setBrush(QColor(90, 86, 80, 80));
+    p.drawEllipse(QPointF(rng.below(750), 270 + rng.below(60)), 6 + rng.below(14), 2 + rng.below(4));
+  }
+  // Cones and a pile of pipes.
+  for (double x : {24.0, 620.0}) {
+    p.setPen(QPen(QColor(20, 20, 20), 1.2));
+    p.setBrush(QColor(250, 110, 20));
+    p.drawPolygon(QPolygonF({{x, 300}, {x + 8, 272}, {x + 16, 300}}));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawRect(QRectF(x + 5, 282, 6, 4));
+  }
+  p.setPen(QPen(QColor(30, 30, 30), 1.2));
+  for (int i = 0; i < 5; ++i) {
+    p.setBrush(QColor(90, 120, 150));
+    p.drawEllipse(QPointF(680 + (i % 3) * 14 + (i / 3) * 7, 292 - (i / 3) * 12), 7, 7);
+  }
+}
+
+void DrumCan(QPainter& p, bool tipped) {
+  // A rusty oil drum, 94x93, upright or lying on its side.
+  p.save();
+  if (tipped) {
+    p.translate(47, 46.5);
+    p.rotate(70);
+    p.translate(-47, -46.5);
+  }
+  QLinearGradient g(20, 0, 74, 0);
+  g.setColorAt(0, QColor(60, 90, 140));
+  g.setColorAt(0.35, QColor(120, 160, 210));
+  g.setColorAt(1, QColor(30, 50, 80));
+  p.setPen(QPen(QColor(14, 14, 20), 2.5));
+  p.setBrush(g);
+  p.drawRect(QRectF(22, 14, 50, 72));
+  p.setBrush(QColor(80, 110, 150));
+  p.drawEllipse(QRectF(22, 6, 50, 16));
+  p.setPen(QPen(QColor(30, 40, 60), 3));
+  p.drawLine(QPointF(22, 36), QPointF(72, 36));
+  p.drawLine(QPointF(22, 64), QPointF(72, 64));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(160, 80, 30, 180));
+  p.drawEllipse(QPointF(60, 74), 7, 5);
+  p.drawEllipse(QPointF(34, 50), 4, 6);
+  p.setBrush(QColor(250, 210, 40));
+  p.drawRect(QRectF(34, 44, 26, 12));
+  p.restore();
+}
+
+}  // namespace
+
+FOUNDRY_SHEET(KOJO) {
+  using namespace iv::stage;
+  QImage& img = c.image();
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // Nothing of the stage may spill into the spare area beside it.
+    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+    Sky(p);
+    City(p);
+    Rooftop(p);
+    Crane(p);
+  }
+  Grain(img, QRect(0, 0, 750, 336), 3, 3);
+  // The sign's rest picture is the sign as the stage shows it.
+  CopyArea(img, SignRest.x, SignRest.y, img, QRect(SignPlace.x, SignPlace.y, SignPlace.w, SignPlace.h));
+  // The drum can: the clean roof under its start place goes to its buffer;
+  // the stage itself shows no can, the round build draws it from the sheet.
+  CopyArea(img, CanBuffer.x, CanBuffer.y, img, QRect(CanStart.x, CanStart.y, CanStart.w, CanStart.h));
+  MaskedSprite(img, CanPicture.x, CanPicture.y, CanMask.x, CanMask.y, CanPicture.w, CanPicture.h,
+               [](QPainter& p) { DrumCan(p, false); });
+  // The tipped can: picture and mask from one drawing, the mask a row lower.
+  // Its picture's first row is the upright picture's last, empty in both.
+  const QImage layer = Layer(94, 93, [](QPainter& p) { DrumCan(p, true); });
+  for (int y = 0; y < 93; ++y)
+    for (int x = 0; x < 94; ++x) {
+      const QRgb px = layer.pixel(x, y);
+      const bool in = qAlpha(px) >= 128;
+      img.setPixel(TippedPicture.x + x, TippedPicture.y + y, in ? qRgb(qRed(px), qGreen(px), qBlue(px)) : qRgb(0, 0, 0));
+    }
+  for (int y = 0; y < 93; ++y)
+    for (int x = 0; x < 94; ++x) {
+      const bool in = qAlpha(layer.pixel(x, y)) >= 128;
+      img.setPixel(TippedMask.x + x, TippedMask.y + y, in ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+  stagemarks::MarkStage(c, 2);
+  for (const Rect& r : {CanBuffer, CanPicture, CanMask, TippedPicture, TippedMask, SignRest})
+    c.mark(r.label, r.x, r.y, r.w, r.h);
+}

@@ -1,0 +1,204 @@
+// Stage 5: a forest of monsters. Giant stone heads stand among twisted
+// trees; water pours from the big head's mouth into a pool and a stream.
+// Through two gaps in the trees a far layer of sky, clouds and mountains
+// shows; it lies below the stage in the sheet and stays still on screen.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "assets/StageRegions.h"
+#include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/Kit.h"
+#include "tools/foundry/scenery/StageMarks.h"
+
+namespace {
+
+using namespace scenery;
+const QColor InkC(14, 10, 16);
+
+void PaintFarLayer(QPainter& p, const QRect& r) {
+  // Dusk sky, clouds, a range of blue mountains and a pale moon.
+  QLinearGradient g(0, r.top(), 0, r.bottom());
+  g.setColorAt(0, QColor(60, 40, 110));
+  g.setColorAt(0.6, QColor(200, 110, 140));
+  g.setColorAt(1, QColor(250, 190, 150));
+  p.fillRect(r, g);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 250, 220));
+  p.drawEllipse(QPointF(r.left() + 300, r.top() + 60), 18, 18);
+  Rng rng(51);
+  for (int i = 0; i < 12; ++i) {
+    p.setBrush(QColor(250, 200, 210, 160));
+    const double x = r.left() + rng.below(750), y = r.top() + 30 + rng.below(80);
+    p.drawRoundedRect(QRectF(x, y, 60 + rng.below(80), 8), 4, 4);
+  }
+  QPainterPath range;
+  range.moveTo(r.left(), r.bottom());
+  for (int x = 0; x <= 750; x += 30) range.lineTo(r.left() + x, r.top() + 120 + rng.below(50) - (x % 90 == 0 ? 30 : 0));
+  range.lineTo(r.right() + 1, r.bottom());
+  range.closeSubpath();
+  p.setBrush(QColor(80, 80, 140));
+  p.drawPath(range);
+  QPainterPath near;
+  near.moveTo(r.left(), r.bottom());
+  for (int x = 0; x <= 750; x += 20) near.lineTo(r.left() + x, r.top() + 160 + rng.below(25));
+  near.lineTo(r.right() + 1, r.bottom());
+  p.setBrush(QColor(50, 60, 100));
+  p.drawPath(near);
+}
+
+void StoneHead(QPainter& p, double cx, double top, double w, double h, bool mouthOpen) {
+  QLinearGradient g(cx - w / 2, 0, cx + w / 2, 0);
+  g.setColorAt(0, QColor(150, 150, 130));
+  g.setColorAt(0.6, QColor(110, 112, 96));
+  g.setColorAt(1, QColor(60, 62, 54));
+  p.setPen(QPen(InkC, 2.5));
+  p.setBrush(g);
+  QPainterPath head;
+  head.moveTo(cx - w / 2, top + h);
+  head.lineTo(cx - w / 2 + 4, top + h * 0.2);
+  head.quadTo(cx, top - h * 0.12, cx + w / 2 - 4, top + h * 0.2);
+  head.lineTo(cx + w / 2, top + h);
+  head.closeSubpath();
+  p.drawPath(head);
+  // Heavy brow, deep eyes, a long nose and the mouth.
+  p.setBrush(QColor(40, 40, 36));
+  p.drawRect(QRectF(cx - w * 0.34, top + h * 0.3, w * 0.22, h * 0.1));
+  p.drawRect(QRectF(cx + w * 0.12, top + h * 0.3, w * 0.22, h * 0.1));
+  p.setBrush(QColor(250, 230, 80));
+  p.drawEllipse(QPointF(cx - w * 0.23, top + h * 0.35), 3, 2);
+  p.drawEllipse(QPointF(cx + w * 0.23, top + h * 0.35), 3, 2);
+  p.setBrush(QColor(90, 92, 80));
+  p.drawPolygon(QPolygonF({{cx - w * 0.06, top + h * 0.3}, {cx + w * 0.06, top + h * 0.3}, {cx + w * 0.1, top + h * 0.62},
+                           {cx - w * 0.1, top + h * 0.62}}));
+  p.setBrush(mouthOpen ? QColor(20, 20, 24) : QColor(60, 60, 54));
+  p.drawRoundedRect(QRectF(cx - w * 0.25, top + h * 0.7, w * 0.5, h * (mouthOpen ? 0.18 : 0.06)), 3, 3);
+  // Moss on the crown.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 120, 50, 200));
+  p.drawEllipse(QPointF(cx - w * 0.1, top + h * 0.08), w * 0.3, h * 0.06);
+}
+
+void Tree(QPainter& p, double x, double base, double w, double h, uint32_t seed) {
+  Rng rng(seed);
+  QPainterPath trunk;
+  trunk.moveTo(x - w / 2, base);
+  trunk.cubicTo(x - w / 3, base - h / 2, x - w / 2 + rng.below(10), base - h * 0.8, x - w / 4, base - h);
+  trunk.lineTo(x + w / 4, base - h);
+  trunk.cubicTo(x + w / 2 - rng.below(10), base - h * 0.8, x + w / 3, base - h / 2, x + w / 2, base);
+  trunk.closeSubpath();
+  QLinearGradient g(x - w / 2, 0, x + w / 2, 0);
+  g.setColorAt(0, QColor(110, 80, 60));
+  g.setColorAt(1, QColor(40, 26, 20));
+  p.setPen(QPen(InkC, 2));
+  p.setBrush(g);
+  p.drawPath(trunk);
+  // A face in the bark: this is a forest of monsters.
+  p.setBrush(QColor(250, 200, 40));
+  p.drawEllipse(QPointF(x - w * 0.15, base - h * 0.55), 3, 4);
+  p.drawEllipse(QPointF(x + w * 0.15, base - h * 0.55), 3, 4);
+  p.setBrush(QColor(20, 10, 10));
+  p.drawChord(QRectF(x - w * 0.2, base - h * 0.45, w * 0.4, 14), 180 * 16, 180 * 16);
+}
+
+void Canopy(QPainter& p, const QRect& r, uint32_t seed) {
+  Rng rng(seed);
+  p.setPen(QPen(QColor(10, 30, 16), 1.5));
+  for (int i = 0; i < 60; ++i) {
+    const int v = rng.below(40);
+    p.setBrush(QColor(30 + v, 80 + v, 40 + v / 2));
+    p.drawEllipse(QPointF(r.left() + rng.below(r.width()), r.top() + rng.below(r.height())), 20 + rng.below(20),
+                  12 + rng.below(12));
+  }
+}
+
+void Forest(QPainter& p) {
+  // Dark woods, the canopy, the ground and the stream.
+  VerticalGradient(p, QRect(0, 0, 750, 260), QColor(20, 40, 30), QColor(40, 70, 40));
+  Canopy(p, QRect(-20, -20, 790, 110), 3);
+  Tree(p, 40, 260, 60, 260, 1);
+  Tree(p, 150, 250, 40, 250, 2);
+  Tree(p, 640, 262, 70, 270, 4);
+  Tree(p, 720, 255, 44, 255, 5);
+  // Ground: mossy earth with roots and mushrooms.
+  VerticalGradient(p, QRect(0, 240, 750, 96), QColor(70, 90, 40), QColor(50, 60, 30));
+  Rng rng(61);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 300; ++i) {
+    const int v = rng.below(30);
+    p.setBrush(QColor(60 + v, 80 + v, 34 + v / 2));
+    p.drawEllipse(QPointF(rng.below(750), 246 + rng.below(90)), 3 + rng.below(4), 1 + rng.below(2));
+  }
+  for (int i = 0; i < 9; ++i) {
+    const double x = 20 + rng.below(700), y = 300 + rng.below(30);
+    p.setPen(QPen(InkC, 1));
+    p.setBrush(QColor(240, 240, 220));
+    p.drawRect(QRectF(x - 2, y - 6, 4, 8));
+    p.setBrush(i % 2 ? QColor(220, 40, 40) : QColor(160, 80, 200));
+    p.drawChord(QRectF(x - 7, y - 12, 14, 12), 0, 180 * 16);
+  }
+  // The stream winding across.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(80, 150, 200));
+  QPainterPath stream;
+  stream.moveTo(190, 232);
+  stream.cubicTo(240, 222, 300, 206, 420, 206);
+  stream.lineTo(430, 214);
+  stream.cubicTo(300, 218, 250, 236, 196, 244);
+  stream.closeSubpath();
+  p.drawPath(stream);
+  p.setBrush(QColor(200, 240, 255, 170));
+  for (auto r : {QRectF(201, 230, 41, 3), QRectF(289, 215, 48, 3), QRectF(339, 210, 71, 3)}) p.drawRect(r);
+}
+
+void HeadsAndWater(QPainter& p) {
+  // The small head with its trickle (241, 206) and the big head whose mouth
+  // pours the waterfall (443, 178) into the pool (349, 236).
+  StoneHead(p, 250, 150, 60, 64, true);
+  StoneHead(p, 470, 40, 150, 150, true);
+  p.setPen(Qt::NoPen);
+  QLinearGradient fall(443, 0, 492, 0);
+  fall.setColorAt(0, QColor(150, 210, 250));
+  fall.setColorAt(0.5, QColor(240, 250, 255));
+  fall.setColorAt(1, QColor(120, 190, 240));
+  p.setBrush(fall);
+  p.drawRect(QRectF(448, 172, 40, 92));
+  p.setBrush(QColor(100, 170, 220));
+  p.drawEllipse(QRectF(349, 236, 150, 34));
+  p.setBrush(QColor(230, 250, 255, 200));
+  p.drawEllipse(QRectF(430, 244, 70, 16));
+  p.setBrush(QColor(180, 230, 255));
+  p.drawRect(QRectF(248, 202, 6, 30));
+}
+
+}  // namespace
+
+FOUNDRY_SHEET(MORI) {
+  using namespace iv::stage;
+  QImage& img = c.image();
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintFarLayer(p, QRect(FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h));
+    p.setClipRect(QRect(0, 0, VisibleW, VisibleH));
+    Forest(p);
+  }
+  // The two gaps in the trees show the far layer as the camera at rest sees it.
+  for (const FarWindow& w : FarWindows)
+    CopyArea(img, w.target.x, w.target.y, img,
+             QRect(w.sourceX - RestScrollX, w.sourceY - RestScrollY, w.target.w, w.target.h));
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // Frame the gaps with branches so they read as openings in the wood.
+    p.setPen(QPen(QColor(30, 20, 16), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(180, 84, 230, 110);
+    p.drawLine(413, 90, 380, 130);
+    p.drawLine(517, 188, 540, 170);
+    HeadsAndWater(p);
+  }
+  Grain(img, QRect(0, 0, 750, 336), 3, 5);
+  stagemarks::MarkStage(c, 4);
+  c.mark("far layer", FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h);
+  for (const FarWindow& w : FarWindows) c.mark(w.target.label, w.target.x, w.target.y, w.target.w, w.target.h);
+}

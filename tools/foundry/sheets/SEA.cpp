@@ -1,0 +1,223 @@
+// Stage 1: a beach at sunrise. The sun comes up out of the sea, surfers
+// wait on the sand, a lighthouse stands on the point; the fighters stand on
+// the firm wet sand near the water.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "assets/StageRegions.h"
+#include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/Kit.h"
+#include "tools/foundry/scenery/StageMarks.h"
+
+namespace {
+
+using namespace scenery;
+
+constexpr int Horizon = 168;
+
+void Sky(QPainter& p) {
+  QLinearGradient g(0, 0, 0, Horizon);
+  g.setColorAt(0, QColor(40, 30, 90));
+  g.setColorAt(0.35, QColor(140, 60, 120));
+  g.setColorAt(0.7, QColor(250, 130, 80));
+  g.setColorAt(1, QColor(255, 220, 140));
+  p.fillRect(0, 0, 750, Horizon, g);
+  Stars(p, QRect(0, 0, 750, 40), 40, 11);
+  // The sun, half out of the water, with a soft glow.
+  QRadialGradient glow(470, Horizon, 160);
+  glow.setColorAt(0, QColor(255, 250, 200, 230));
+  glow.setColorAt(0.3, QColor(255, 200, 120, 120));
+  glow.setColorAt(1, QColor(255, 160, 100, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(QPointF(470, Horizon), 200, 140);
+  p.setBrush(QColor(255, 246, 200));
+  p.drawEllipse(QPointF(470, Horizon + 6), 38, 38);
+  // Banded clouds lit from below.
+  Rng rng(3);
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.below(800) - 40, y = 30 + rng.below(100), w = 60 + rng.below(120), h = 5 + rng.below(8);
+    QLinearGradient cg(0, y - h, 0, y + h);
+    cg.setColorAt(0, QColor(120, 50, 110));
+    cg.setColorAt(1, QColor(255, 170, 130));
+    p.setBrush(cg);
+    p.drawRoundedRect(QRectF(x, y, w, h), h / 2, h / 2);
+    p.drawRoundedRect(QRectF(x + w * 0.2, y - h * 0.6, w * 0.5, h), h / 2, h / 2);
+  }
+}
+
+void Sea(QPainter& p) {
+  QLinearGradient g(0, Horizon, 0, 250);
+  g.setColorAt(0, QColor(230, 140, 110));
+  g.setColorAt(0.2, QColor(90, 80, 140));
+  g.setColorAt(1, QColor(30, 60, 120));
+  p.fillRect(0, Horizon, 750, 90, g);
+  // The sun's path on the water and the ripples across it.
+  Rng rng(5);
+  p.setPen(Qt::NoPen);
+  for (int y = Horizon + 2; y < 250; y += 3) {
+    const double spread = 10 + (y - Horizon) * 1.3;
+    for (int k = 0; k < 3; ++k) {
+      const double w = 6 + rng.below(int(spread));
+      p.setBrush(QColor(255, 230, 170, 200 - (y - Horizon) * 2));
+      p.drawRect(QRectF(470 - spread + rng.below(int(2 * spread)), y, w, 1.5));
+    }
+    p.setBrush(QColor(150, 170, 230, 70));
+    for (int k = 0; k < 6; ++k) p.drawRect(QRectF(rng.below(750), y, 10 + rng.below(30), 1));
+  }
+  // Breakers rolling in.
+  for (int row = 0; row < 3; ++row) {
+    const double y = 226 + row * 9;
+    QPainterPath wave;
+    wave.moveTo(0, y);
+    for (int x = 0; x <= 750; x += 30) wave.quadTo(x + 15, y - 5 - row, x + 30, y);
+    wave.lineTo(750, y + 4);
+    wave.lineTo(0, y + 4);
+    p.setBrush(QColor(230, 240, 255, 170 - row * 30));
+    p.drawPath(wave);
+  }
+}
+
+void Beach(QPainter& p) {
+  // Wet sand where the fighters stand, dry sand behind, a foam line.
+  QLinearGradient g(0, 250, 0, 336);
+  g.setColorAt(0, QColor(200, 150, 110));
+  g.setColorAt(0.3, QColor(222, 176, 120));
+  g.setColorAt(1, QColor(180, 130, 90));
+  p.fillRect(0, 252, 750, 84, g);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 200));
+  QPainterPath foam;
+  foam.moveTo(0, 252);
+  for (int x = 0; x <= 750; x += 25) foam.quadTo(x + 12, 258, x + 25, 252);
+  foam.lineTo(750, 250);
+  foam.lineTo(0, 250);
+  p.drawPath(foam);
+  Rng rng(9);
+  for (int i = 0; i < 500; ++i) {
+    const int v = rng.below(40);
+    p.setBrush(QColor(150 + v, 110 + v, 70 + v / 2));
+    p.drawRect(rng.below(750), 256 + rng.below(80), 2, 1);
+  }
+  // Footprints and a few shells near the ground line.
+  for (int i = 0; i < 18; ++i) {
+    p.setBrush(QColor(160, 112, 80));
+    p.drawEllipse(QPointF(30 + i * 40 + rng.below(10), 318 + rng.below(14)), 4, 2);
+  }
+}
+
+void Lighthouse(QPainter& p) {
+  // The rocky point with the lighthouse, at the spot the animation uses.
+  p.setPen(QPen(QColor(30, 20, 40), 1.5));
+  p.setBrush(QColor(70, 50, 80));
+  p.drawPolygon(QPolygonF({{560, 174}, {590, 150}, {630, 146}, {680, 156}, {720, 172}}));
+  p.setBrush(QColor(245, 240, 230));
+  p.drawPolygon(QPolygonF({{620, 150}, {624, 118}, {636, 118}, {640, 150}}));
+  p.setBrush(QColor(210, 40, 40));
+  p.drawRect(QRectF(622, 128, 16, 6));
+  p.drawRect(QRectF(621, 140, 18, 6));
+  p.setBrush(QColor(40, 40, 50));
+  p.drawRect(QRectF(621, 110, 18, 8));
+  p.setBrush(QColor(255, 250, 160));
+  p.drawEllipse(QPointF(630, 113), 4, 3);
+  QPolygonF beam({{630, 113}, {700, 100}, {700, 126}});
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 250, 200, 70));
+  p.drawPolygon(beam);
+  // Gulls over it.
+  p.setPen(QPen(QColor(40, 30, 50), 1.6));
+  p.setBrush(Qt::NoBrush);
+  for (auto g : {QPointF(600, 126), QPointF(664, 120), QPointF(650, 136)}) {
+    p.drawArc(QRectF(g.x() - 6, g.y(), 6, 5), 0, 180 * 16);
+    p.drawArc(QRectF(g.x(), g.y(), 6, 5), 0, 180 * 16);
+  }
+}
+
+void Palm(QPainter& p, double x, double base, double h, double lean) {
+  QPainterPath trunk;
+  trunk.moveTo(x - 5, base);
+  trunk.cubicTo(x - 4, base - h * 0.5, x + lean - 3, base - h * 0.8, x + lean - 2, base - h);
+  trunk.lineTo(x + lean + 3, base - h);
+  trunk.cubicTo(x + lean + 2, base - h * 0.8, x + 4, base - h * 0.5, x + 6, base);
+  trunk.closeSubpath();
+  p.setPen(QPen(QColor(40, 20, 20), 1.5));
+  p.setBrush(QColor(120, 80, 50));
+  p.drawPath(trunk);
+  const QPointF top(x + lean, base - h);
+  for (int i = 0; i < 7; ++i) {
+    const double a = -M_PI + i * M_PI / 6 + 0.1;
+    const QPointF tip(top.x() + 50 * std::cos(a), top.y() + 26 * std::sin(a) + 22);
+    QPainterPath leaf;
+    leaf.moveTo(top);
+    leaf.quadTo(QPointF((top.x() + tip.x()) / 2, top.y() - 14), tip);
+    leaf.quadTo(QPointF((top.x() + tip.x()) / 2, top.y() + 2), top);
+    p.setBrush(QColor(30, 110, 60));
+    p.drawPath(leaf);
+  }
+}
+
+void Surfers(QPainter& p) {
+  // The pair talking by their boards at (10, 190), and one crouching at his
+  // board at (130, 220).
+  auto board = [&](double x, double y, double h, QColor c) {
+    p.setPen(QPen(QColor(20, 20, 30), 1.5));
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(x, y, 12, h), 6, 12);
+    p.setPen(QPen(c.lighter(150), 2));
+    p.drawLine(QPointF(x + 6, y + 4), QPointF(x + 6, y + h - 4));
+  };
+  board(14, 196, 88, QColor(240, 90, 60));
+  board(84, 200, 84, QColor(60, 170, 230));
+  Person(p, {38, 288}, 86, {QColor(210, 150, 100), QColor(40, 30, 20), QColor(40, 60, 160), QColor(30, 40, 100)});
+  Person(p, {64, 288}, 82, {QColor(230, 170, 120), QColor(220, 180, 60), QColor(240, 80, 120), QColor(240, 80, 120), false, false});
+  board(132, 268, 12, QColor(250, 220, 60));
+  p.setPen(QPen(QColor(20, 20, 30), 1.5));
+  p.setBrush(QColor(250, 220, 60));
+  p.drawRoundedRect(QRectF(130, 266, 58, 12), 6, 6);
+  Person(p, {160, 278}, 50, {QColor(200, 140, 90), QColor(30, 30, 30), QColor(30, 30, 40), QColor(30, 30, 40)});
+}
+
+void BeachHut(QPainter& p, double x) {
+  p.setPen(QPen(QColor(40, 20, 20), 1.5));
+  p.setBrush(QColor(240, 240, 230));
+  p.drawRect(QRectF(x, 200, 70, 52));
+  for (int i = 0; i < 5; ++i) {
+    p.setBrush(i % 2 ? QColor(240, 240, 230) : QColor(60, 140, 220));
+    p.drawRect(QRectF(x + i * 14, 200, 14, 14));
+  }
+  p.setBrush(QColor(200, 60, 50));
+  p.drawPolygon(QPolygonF({{x - 8, 200}, {x + 35, 178}, {x + 78, 200}}));
+  p.setBrush(QColor(90, 60, 40));
+  p.drawRect(QRectF(x + 26, 222, 18, 30));
+  p.setPen(QColor(30, 20, 20));
+  QFont f("DejaVu Sans");
+  f.setPixelSize(9);
+  f.setBold(true);
+  p.setFont(f);
+  p.drawText(QRectF(x, 214, 70, 10), Qt::AlignCenter, "SURF");
+}
+
+}  // namespace
+
+FOUNDRY_SHEET(SEA) {
+  QImage& img = c.image();
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // Nothing of the stage may spill into the spare area beside it.
+    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+    Sky(p);
+    Sea(p);
+    Lighthouse(p);
+    Beach(p);
+    BeachHut(p, 250);
+    BeachHut(p, 520);
+    Palm(p, 220, 256, 120, -20);
+    Palm(p, 716, 256, 140, 14);
+    Palm(p, 360, 254, 90, 10);
+    Surfers(p);
+  }
+  Grain(img, QRect(0, 0, 750, 336), 3, 1);
+  stagemarks::MarkStage(c, 0);
+}

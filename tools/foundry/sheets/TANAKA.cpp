@@ -1,0 +1,165 @@
+// Stage 6: a bridge at night beside a fairground. A roller coaster and a
+// swinging pirate ship light up the park behind, spectators crowd the
+// bridge railing, fireworks burst in the sky; the fighters stand on the
+// bridge deck under its lamps.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "assets/StageRegions.h"
+#include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/Kit.h"
+#include "tools/foundry/scenery/StageMarks.h"
+
+namespace {
+
+using namespace scenery;
+const QColor InkC(10, 8, 14);
+
+void Sky(QPainter& p) {
+  VerticalGradient(p, QRect(0, 0, 750, 240), QColor(6, 6, 30), QColor(40, 20, 70));
+  Stars(p, QRect(0, 0, 750, 160), 120, 61);
+  // A firework already blooming over the park.
+  p.setPen(Qt::NoPen);
+  Rng rng(6);
+  for (auto [cx, cy, col] : {std::tuple{620.0, 40.0, QColor(255, 120, 200)}, std::tuple{90.0, 30.0, QColor(120, 255, 160)}}) {
+    for (int i = 0; i < 28; ++i) {
+      const double a = 2 * M_PI * i / 28, r = 20 + rng.below(14);
+      p.setPen(QPen(col, 2, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(cx + r * 0.4 * std::cos(a), cy + r * 0.4 * std::sin(a)),
+                 QPointF(cx + r * std::cos(a), cy + r * std::sin(a)));
+    }
+  }
+}
+
+void Park(QPainter& p) {
+  // Far hills of lights, the Ferris wheel, the coaster (153, 0) and the
+  // pirate ship (414, 55).
+  Rng rng(7);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 200; ++i) {
+    static const QColor lights[] = {QColor(255, 230, 120), QColor(255, 120, 120), QColor(120, 220, 255),
+                                    QColor(255, 255, 255)};
+    p.setBrush(lights[rng.below(4)]);
+    p.drawRect(rng.below(750), 120 + rng.below(40), 2, 2);
+  }
+  // Ferris wheel on the right.
+  const QPointF hub(680, 80);
+  p.setPen(QPen(QColor(200, 200, 230), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(hub, 64, 64);
+  for (int i = 0; i < 12; ++i) {
+    const double a = 2 * M_PI * i / 12;
+    const QPointF rim(hub.x() + 64 * std::cos(a), hub.y() + 64 * std::sin(a));
+    p.setPen(QPen(QColor(160, 160, 200), 1));
+    p.drawLine(hub, rim);
+    p.setPen(QPen(InkC, 1));
+    p.setBrush(i % 3 == 0 ? QColor(255, 80, 80) : (i % 3 == 1 ? QColor(255, 220, 60) : QColor(80, 200, 255)));
+    p.drawRect(QRectF(rim.x() - 5, rim.y(), 10, 8));
+  }
+  p.setPen(QPen(QColor(200, 200, 230), 3));
+  p.drawLine(hub, QPointF(650, 170));
+  p.drawLine(hub, QPointF(710, 170));
+  // The roller coaster's track and a train of cars on it.
+  QPainterPath track;
+  track.moveTo(153, 90);
+  track.cubicTo(190, 0, 220, 0, 240, 60);
+  track.cubicTo(260, 110, 290, 10, 324, 40);
+  p.setPen(QPen(QColor(250, 250, 255), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(track);
+  p.setPen(QPen(QColor(140, 140, 170), 1.5));
+  for (int x = 156; x < 324; x += 10) p.drawLine(QPointF(x, 170), QPointF(x, 60 + 30 * std::sin(x * 0.05)));
+  p.setPen(QPen(InkC, 1));
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(QColor(240, 40, 40));
+    const QPointF at = track.pointAtPercent(0.18 + i * 0.04);
+    p.drawRoundedRect(QRectF(at.x() - 5, at.y() - 6, 10, 7), 2, 2);
+  }
+  // The pirate ship on its A-frame.
+  p.setPen(QPen(QColor(200, 200, 220), 4));
+  p.drawLine(QPointF(491, 58), QPointF(440, 150));
+  p.drawLine(QPointF(491, 58), QPointF(540, 150));
+  p.setPen(QPen(InkC, 2));
+  p.setBrush(QColor(150, 80, 40));
+  QPainterPath hull;
+  hull.moveTo(420, 100);
+  hull.quadTo(491, 140, 562, 100);
+  hull.lineTo(548, 118);
+  hull.quadTo(491, 146, 434, 118);
+  hull.closeSubpath();
+  p.drawPath(hull);
+  p.setBrush(QColor(240, 230, 200));
+  p.drawPolygon(QPolygonF({{491, 64}, {491, 104}, {520, 100}}));
+  p.setPen(QPen(QColor(255, 230, 120), 2));
+  for (int x = 430; x < 556; x += 12) p.drawPoint(QPointF(x, 112 + 0.004 * (x - 491) * (x - 491)));
+  // Park buildings and a gate with bulbs.
+  p.setPen(Qt::NoPen);
+  for (int x = 0; x < 750; x += 70) {
+    p.setBrush(QColor(40 + (x % 3) * 10, 30, 60));
+    p.drawRect(x, 140, 60, 40);
+    p.setBrush(QColor(255, 200, 100));
+    p.drawRect(x + 8, 150, 10, 8);
+    p.drawRect(x + 36, 150, 10, 8);
+  }
+}
+
+void Bridge(QPainter& p) {
+  // The river under the bridge, glinting with the park's lights.
+  VerticalGradient(p, QRect(0, 170, 750, 30), QColor(20, 20, 50), QColor(10, 10, 30));
+  Rng rng(9);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 80; ++i) {
+    p.setBrush(QColor(255, 200 + rng.below(55), 120, 120));
+    p.drawRect(rng.below(750), 172 + rng.below(26), 6 + rng.below(10), 1);
+  }
+  // Spectators along the far railing, then the railing itself.
+  for (int i = 0; i < 34; ++i) {
+    const double x = 8 + i * 22 + rng.below(8);
+    Person(p, {x, 268}, 84 + rng.below(22), RandomLook(900 + i));
+  }
+  // Two onlookers on lamp posts at the left (52, 68) and (36, 101).
+  p.setPen(QPen(QColor(120, 120, 140), 4));
+  p.drawLine(60, 280, 60, 90);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 240, 180));
+  p.drawEllipse(QPointF(60, 90), 7, 6);
+  Person(p, {66, 92}, 30, RandomLook(41));
+  Person(p, {52, 138}, 40, RandomLook(42));
+  p.setPen(QPen(InkC, 2));
+  p.setBrush(QColor(180, 60, 50));
+  p.drawRect(QRectF(0, 262, 750, 8));
+  p.setBrush(QColor(120, 40, 40));
+  for (int x = 0; x < 750; x += 30) p.drawRect(QRectF(x, 270, 6, 22));
+  p.drawRect(QRectF(0, 290, 750, 4));
+  // The deck: planks under lamplight.
+  VerticalGradient(p, QRect(0, 294, 750, 42), QColor(110, 80, 60), QColor(70, 50, 40));
+  p.setPen(QPen(QColor(60, 40, 30), 1));
+  for (int y = 300; y < 336; y += 7) p.drawLine(0, y, 750, y);
+  for (int x = 0; x < 750; x += 40) p.drawLine(x + (x / 40 % 2) * 20, 300, x + (x / 40 % 2) * 20, 336);
+  for (int x : {160, 440, 700}) {
+    QRadialGradient pool(x, 310, 80);
+    pool.setColorAt(0, QColor(255, 220, 150, 90));
+    pool.setColorAt(1, QColor(255, 220, 150, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(pool);
+    p.drawEllipse(QPointF(x, 312), 90, 22);
+  }
+}
+
+}  // namespace
+
+FOUNDRY_SHEET(TANAKA) {
+  QImage& img = c.image();
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // Nothing of the stage may spill into the spare area beside it.
+    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+    Sky(p);
+    Park(p);
+    Bridge(p);
+  }
+  Grain(img, QRect(0, 0, 750, 336), 3, 6);
+  stagemarks::MarkStage(c, 5);
+}
