@@ -64,6 +64,8 @@ class QtUi : public Ui {
   void showMainWindow() override;
   void present() override;
   void quit() override;
+  // The music changer FORM21 (MusicChangerDialog.cpp).
+  void showMusicChanger(MusicChanger& changer) override;
 
  private:
   Game* g_ = nullptr;
