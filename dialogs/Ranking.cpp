@@ -6,6 +6,6 @@ namespace iv {
 void ShowRanking(Game&) {}
 
 // Not built yet: no name is asked for; the entry closes as soon as it opens.
-void ShowHiscoreEntry(Game&) {}
+void Form23(Game&) {}
 
 }  // namespace iv

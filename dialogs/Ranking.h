@@ -6,7 +6,7 @@ namespace iv {
 
 // Shows the ranking and returns when it has closed.
 void ShowRanking(Game& g);
-// Shows the high-score entry for the run's Score and returns when it has closed.
-void ShowHiscoreEntry(Game& g);
+// Shows the high-score entry Form23 for the run's Score; returns when it has closed.
+void Form23(Game& g);
 
 }  // namespace iv

@@ -156,7 +156,7 @@ void LostBout(Game& g) {
   f.oppX = 0;
   f.oppY = 0;
   f.oppFacing = 0;
-  if (g.c.Score > g.c.RankScore[RankRows - 1]) ShowHiscoreEntry(g);
+  if (g.c.Score > g.c.RankScore[RankRows - 1]) Form23(g);
   StartSceneMusic(g, 1);
   if (Scenario(g)) {
     g.pf.ui->setMousePointer("PP", "Image1");
