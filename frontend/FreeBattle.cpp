@@ -175,7 +175,7 @@ void OpenFreeBattle(Game& g) {
   PaintOpponentOnStatusPanel(g);
 
   g.pf.ui->setMousePointer("PP", "default");
-  p.visible = true;
+  p.show(true);
   g.s.PP.fillBox(0, 0, 635, 366, QBColor(7));
   g.s.PP.refresh();
 
@@ -246,7 +246,7 @@ void StartFreeBattle(Game& g) {
   StopBgm(g);
   g.t.FIRE.stop();
   p.enabled = false;
-  p.visible = false;
+  p.show(false);
   PanelChanged(g);
 
   g.pf.random->reseedFromClock();
@@ -280,7 +280,7 @@ void BackToModeSelect(Game& g) {
 
   PaintModeSelectEntry(g, false);
 
-  p.visible = false;
+  p.show(false);
   PanelChanged(g);
 
   ResetPanelBars(g);

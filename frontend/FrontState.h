@@ -74,6 +74,11 @@ struct FreeBattlePanel {
   // The design captions, kept until their bar first changes.
   std::string Label10 = " Baby", Label9 = "Viv-Ivuvavu", Label8 = "Sea";
   std::array<std::string, 8> Label14{"00", "00", "00", "00", "00", "00", "00", "00"};
+  // FRBG shown or hidden, and the portrait inside it with it.
+  void show(bool on) {
+    visible = on;
+    ENEMYFACE.setVisible(on);
+  }
   // Bumped on every change the widgets must show.
   unsigned version = 0;
   void changed() { ++version; }

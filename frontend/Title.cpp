@@ -320,7 +320,7 @@ void LeaveTitle(Game& g) {
   BitBlt(p1, 592, 15, 32, 32, face, 32, 460, Rop::SrcCopy);
   BitBlt(p1, 446, 0, 138, 22, g.sheets.get("DORBMP"), 0, 1210, Rop::SrcCopy);
 
-  g.panel.visible = false;
+  g.panel.show(false);
   g.panel.changed();
   SetHScroll1(g, 0);
   g.c.OpponentNo = 1;
@@ -359,7 +359,7 @@ void BackToTitle(Game& g) {
 
   g.t.titi.stop();
   g.panel.enabled = false;
-  g.panel.visible = false;
+  g.panel.show(false);
   g.panel.changed();
   if (g.t.FIRE.interval() == 10) g.t.FIRE.stop();
 

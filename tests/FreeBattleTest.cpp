@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "assets/FrontRegions.h"
+#include "frontend/BossMarker.h"
+#include "frontend/FreeBattle.h"
+#include "platform/headless/Headless.h"
+#include "shell/Settings.h"
+#include "tests/TestFolder.h"
+
+using namespace iv;
+
+namespace {
+
+constexpr Pixel kThumbColour = Rgb(0x80, 0xC0, 0xF0);
+
+struct PanelFixture : ::testing::Test {
+  ivtest::TempFolder dir;
+  headless::HeadlessPlatform hp;
+  Game g{hp.platform};
+  PanelFixture() {
+    g.c.AppFolder = dir.folder();
+    g.sheets.attach(&hp.sheets, dir.folder());
+    // Thumbnails of one colour, and a dimming pattern that halves it.
+    g.sheets.get("THUMBS").clear(kThumbColour);
+    g.sheets.get("DORBMP").fillBox(0, 874, 76, 925, Rgb(0x7F, 0x7F, 0x7F));
+  }
+  void unlock() { WriteBossMarker(g); }
+  std::vector<std::string> sounds() const {
+    std::vector<std::string> names;
+    for (const auto& p : hp.wave.played) names.push_back(p.path);
+    return names;
+  }
+  static bool dimmed(const Surface& thumb) { return thumb.at(5, 5) == (kThumbColour & Rgb(0x7F, 0x7F, 0x7F)); }
+  static bool own(const Surface& thumb) { return thumb.at(5, 5) == kThumbColour; }
+};
+
+}  // namespace
+
+TEST_F(PanelFixture, TheBossMarkerIsReadAsAWholeText) {
+  struct Case {
+    const char* file;  // nullptr: no settings file at all
+    bool unlocked;
+  } cases[] = {
+      {nullptr, false},
+      {"[REGIST]\nBOSS=\n", false},
+      {"[REGIST]\nBOSS=vendrel defeated\n", false},
+      {"[REGIST]\nBOSS=VENDREL DEFEATEDX\n", false},
+      {"[REGIST]\nBOSS=VENDREL DEFEATED\n", true},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir.file("RURUVO.ini"));
+    if (c.file) dir.write("RURUVO.ini", c.file);
+    EXPECT_EQ(BossMarkerStored(g), c.unlocked) << (c.file ? c.file : "(no file)");
+  }
+  // The ending's write pads the marker with blanks; the reader still knows it.
+  std::filesystem::remove(dir.file("RURUVO.ini"));
+  WriteBossMarker(g);
+  EXPECT_NE(dir.read("RURUVO.ini").find(std::string(BossUnlockedMarker) + "   "), std::string::npos);
+  EXPECT_TRUE(BossMarkerStored(g));
+}
+
+TEST_F(PanelFixture, WithoutTheMarkerTheBossAndItsStageAreNotOffered) {
+  OpenFreeBattle(g);
+  EXPECT_EQ(g.panel.HScroll2.max, 4);
+  EXPECT_EQ(g.panel.HScroll3.max, 4);
+  EXPECT_FALSE(g.panel.Picture2Visible[5]);
+  EXPECT_FALSE(g.panel.Picture3Visible[5]);
+  SetHScroll2(g, 5);  // a bar stops at its Max
+  EXPECT_EQ(g.panel.HScroll2.value, 4);
+  EXPECT_EQ(g.c.OpponentNo, 5);
+}
+
+TEST_F(PanelFixture, WithTheMarkerAllSixAreOffered) {
+  unlock();
+  OpenFreeBattle(g);
+  EXPECT_EQ(g.panel.HScroll2.max, 5);
+  EXPECT_TRUE(g.panel.Picture2Visible[5]);
+  SetHScroll2(g, 5);
+  SetHScroll3(g, 5);
+  EXPECT_EQ(g.c.OpponentNo, 6);
+  EXPECT_EQ(g.c.StageNo, 6);
+  EXPECT_EQ(g.panel.Label9, " Vendrel");
+  EXPECT_EQ(g.panel.Label8, " Nise Tanakabashi");
+}
+
+TEST_F(PanelFixture, ABarRunsItsChangeHandlerOnlyWhenItsValueChanges) {
+  OpenFreeBattle(g);
+  // The design captions stand until a bar first changes.
+  EXPECT_EQ(g.panel.Label9, "Viv-Ivuvavu");
+  EXPECT_EQ(g.panel.Label8, "Sea");
+  hp.wave.played.clear();
+
+  SetHScroll2(g, 2);
+  EXPECT_EQ(g.c.OpponentNo, 3);
+  EXPECT_EQ(g.panel.Label9, " Takomatu");
+  SetHScroll2(g, 2);  // unchanged: nothing runs
+  PickOpponentThumbnail(g, 2);
+  SetHScroll1(g, 4);
+  EXPECT_EQ(g.c.StrengthLevel, 5);
+  EXPECT_EQ(g.panel.Label10, " Tough Guy");
+  PickStageThumbnail(g, 3);
+  EXPECT_EQ(g.c.StageNo, 4);
+  EXPECT_EQ(g.panel.Label8, " Seibu Train");
+  EXPECT_EQ(sounds().size(), 3u);
+  for (const auto& p : hp.wave.played) EXPECT_FALSE(p.wait);
+
+  // Set by the program while the panel is hidden: the same handler, silent.
+  g.panel.show(false);
+  hp.wave.played.clear();
+  ResetPanelBars(g);
+  EXPECT_EQ(g.c.OpponentNo, 1);
+  EXPECT_EQ(g.c.StageNo, 1);
+  EXPECT_EQ(g.c.StrengthLevel, 1);
+  EXPECT_EQ(g.panel.Label9, " Viv-Ivuvavu");
+  EXPECT_TRUE(hp.wave.played.empty());
+}
+
+TEST_F(PanelFixture, OnlyTheChosenThumbnailsShowTheirOwnPictures) {
+  OpenFreeBattle(g);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(own(g.panel.Picture2[std::size_t(i)]), i == 0) << i;
+    EXPECT_EQ(dimmed(g.panel.Picture3[std::size_t(i)]), i != 0) << i;
+  }
+  SetHScroll2(g, 3);
+  SetHScroll3(g, 2);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(own(g.panel.Picture2[std::size_t(i)]), i == 3) << i;
+    EXPECT_EQ(own(g.panel.Picture3[std::size_t(i)]), i == 2) << i;
+  }
+  // Reopened after a bout: the same choices, still undimmed.
+  g.panel.show(false);
+  OpenFreeBattle(g);
+  EXPECT_EQ(g.panel.HScroll2.value, 3);
+  EXPECT_TRUE(own(g.panel.Picture2[3]));
+  EXPECT_TRUE(dimmed(g.panel.Picture2[0]));
+  EXPECT_TRUE(own(g.panel.Picture3[2]));
+}
+
+TEST_F(PanelFixture, TheFightLogCountsWithTwoDigitsAtLeast) {
+  struct Case {
+    i16 win, lose, draw;
+    const char* battle;
+    const char* wins;
+  } cases[] = {{0, 0, 0, "00", "00"}, {5, 2, 1, "08", "05"}, {99, 99, 99, "297", "99"}};
+  for (const Case& c : cases) {
+    g.c.WinCount = c.win;
+    g.c.LoseCount = c.lose;
+    g.c.DrawCount = c.draw;
+    OpenFreeBattle(g);
+    EXPECT_EQ(g.panel.Label14[0], c.battle);
+    EXPECT_EQ(g.panel.Label14[4], c.battle);
+    EXPECT_EQ(g.panel.Label14[1], c.wins);
+    EXPECT_EQ(g.panel.Label14[5], c.wins);
+  }
+}
+
+TEST_F(PanelFixture, TheFlamesBurnOnlyWhileThePortraitShows) {
+  OpenFreeBattle(g);
+  EXPECT_EQ(g.t.FIRE.interval(), 10);
+  const auto before = g.panel.ENEMYFACE.shownVersion();
+  hp.runTicks(3);
+  EXPECT_GT(g.panel.ENEMYFACE.shownVersion(), before);
+  g.panel.show(false);
+  const auto hidden = g.panel.ENEMYFACE.shownVersion();
+  PortraitFlameTick(g);
+  EXPECT_EQ(g.panel.ENEMYFACE.shownVersion(), hidden);
+}
+
+TEST_F(PanelFixture, BackToMenuClearsTheLogAndTheContinues) {
+  g.c.WinCount = 4;
+  g.c.Continues = -1;
+  OpenFreeBattle(g);
+  SetHScroll2(g, 2);
+  BackToModeSelect(g);
+  EXPECT_EQ(g.c.ScreenMode, ModeSelect);
+  EXPECT_EQ(g.c.WinCount, 0);
+  EXPECT_EQ(g.c.Continues, 2);
+  EXPECT_EQ(g.panel.HScroll2.value, 0);
+  EXPECT_FALSE(g.panel.visible);
+  EXPECT_FALSE(g.t.FIRE.running());
+  EXPECT_EQ(g.t.titi.interval(), 10);
+}

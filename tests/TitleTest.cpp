@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "frontend/Title.h"
+#include "platform/headless/Headless.h"
+#include "tests/TestFolder.h"
+
+using namespace iv;
+
+namespace {
+
+struct TitleFixture : ::testing::Test {
+  ivtest::TempFolder dir;
+  headless::HeadlessPlatform hp;
+  Game g{hp.platform};
+  int introTicks = 0;
+  std::map<int, int> phaseStartedAt;  // phase -> intro tick after which it holds
+
+  TitleFixture() {
+    g.c.AppFolder = dir.folder();
+    g.sheets.attach(&hp.sheets, dir.folder());
+    for (int e : {0, 10}) {
+      g.c.BgmTable[std::size_t(e)] = dir.file("bgm" + std::to_string(e) + ".mid");
+      dir.write("bgm" + std::to_string(e) + ".mid", "MThd");
+    }
+    // Count the intro's own ticks, whatever blocking sounds do to the clock.
+    auto tick = g.t.Timer11.onTick;
+    g.t.Timer11.onTick = [this, tick] {
+      tick();
+      ++introTicks;
+      if (!phaseStartedAt.count(g.title.logoPhase)) phaseStartedAt[g.title.logoPhase] = introTicks;
+    };
+  }
+  bool musicOpened(int entry) const {
+    for (const auto& line : hp.sequencer.log)
+      if (line == "open " + g.c.BgmTable[std::size_t(entry)]) return true;
+    return false;
+  }
+  void runIntroTicks(int n) {
+    const int until = introTicks + n;
+    hp.runUntil([&] { return introTicks >= until; }, 10 * n + 100);
+  }
+};
+
+}  // namespace
+
+TEST_F(TitleFixture, LogoIntroRunsItsPhasesThenStartsTheTitleAndItsMusic) {
+  EnterTitle(g);
+  EXPECT_EQ(g.c.ScreenMode, ModeTitle);
+  EXPECT_TRUE(g.s.TIPIC.visible());
+  EXPECT_EQ(g.s.TIPIC.at(300, 200), QBColor(15));
+
+  runIntroTicks(226);
+  // Each phase begins after the ticks of all before it (28, 17, 18, 17, 27, 15, 54 + 50).
+  const std::map<int, int> expected{{0, 1}, {1, 28}, {2, 45}, {3, 63}, {4, 80}, {5, 107}, {6, 122}, {7, 226}};
+  EXPECT_EQ(phaseStartedAt, expected);
+  // Nothing of the animated title yet, and no music during the intro.
+  EXPECT_FALSE(g.t.Timer9.running());
+  EXPECT_FALSE(g.t.Timer10.running());
+  EXPECT_TRUE(hp.sequencer.log.empty());
+
+  // The static starts on the animation's fourth tick and does not hold; the
+  // maker's voice comes with the final still and holds everything.
+  ASSERT_EQ(hp.wave.played.size(), 2u);
+  EXPECT_FALSE(hp.wave.played[0].wait);
+  EXPECT_TRUE(hp.wave.played[1].wait);
+  EXPECT_EQ(g.title.logoLoops, 0);  // the slide is over
+
+  runIntroTicks(1);
+  EXPECT_FALSE(g.t.Timer11.running());
+  EXPECT_EQ(g.t.Timer9.interval(), 1);
+  EXPECT_EQ(g.t.Timer10.interval(), 100);
+  EXPECT_TRUE(musicOpened(0));
+  EXPECT_EQ(g.c.BgmFile, g.c.BgmTable[0]);
+  EXPECT_EQ(g.c.BgmLoopOn, 1);
+  EXPECT_EQ(g.title.titleFlyerA.x, 640);
+  EXPECT_EQ(g.title.titleFlyerB.x, -100);
+  EXPECT_EQ(introTicks, 227);
+}
+
+TEST_F(TitleFixture, TheSoundsComeOnTheirTicks) {
+  std::vector<int> soundAtIntroTick;
+  auto play = g.t.Timer11.onTick;
+  std::size_t seen = 0;
+  g.t.Timer11.onTick = [&] {
+    play();
+    if (hp.wave.played.size() > seen) {
+      seen = hp.wave.played.size();
+      soundAtIntroTick.push_back(introTicks);
+    }
+  };
+  EnterTitle(g);
+  runIntroTicks(227);
+  // The fourth tick of the animation (123..176) and the first tick of the still.
+  EXPECT_EQ(soundAtIntroTick, (std::vector<int>{126, 177}));
+}
+
+TEST_F(TitleFixture, LeavingMidwayStopsTheIntroAndStartsOnlyTheModeSelectMusic) {
+  EnterTitle(g);
+  runIntroTicks(100);
+  ASSERT_EQ(g.title.logoPhase, 4);
+  LeaveTitle(g);
+  EXPECT_FALSE(g.t.Timer11.running());
+  EXPECT_FALSE(g.t.Timer9.running());
+  EXPECT_FALSE(g.t.Timer10.running());
+  EXPECT_FALSE(musicOpened(0));
+  EXPECT_TRUE(musicOpened(10));
+  EXPECT_EQ(g.c.ScreenMode, ModeSelect);
+  EXPECT_EQ(g.title.titleShown, 0);
+  EXPECT_FALSE(g.s.TIPIC.visible());
+  EXPECT_EQ(g.t.titi.interval(), 10);
+  EXPECT_TRUE(g.menu.GOTIT.enabled);
+  EXPECT_FALSE(g.menu.PAUSEYO.enabled);
+
+  // Back to the title later: the half-run intro is cleared by one tick, then
+  // starts again from its first phase.
+  g.t.titi.stop();
+  g.title.logoIntroArmed = 0;
+  EnterTitle(g);
+  phaseStartedAt.clear();
+  const int before = introTicks;
+  runIntroTicks(1);
+  EXPECT_EQ(g.title.logoPhase, 0);
+  EXPECT_EQ(g.title.logoSize, 0);
+  runIntroTicks(28);
+  EXPECT_EQ(phaseStartedAt.at(1) - before, 1 + 28);
+}
+
+TEST_F(TitleFixture, AClickDuringTheEndingDoesNothing) {
+  g.title.endingShown = 1;
+  g.c.ScreenMode = ModeTitle;
+  LeaveTitle(g);
+  EXPECT_EQ(g.c.ScreenMode, ModeTitle);
+  EXPECT_FALSE(g.t.titi.running());
+}
+
+TEST_F(TitleFixture, TheParadeEndsOnTheTitleLogoAndBirdsTurnAtTheBands) {
+  EnterTitle(g);
+  runIntroTicks(227);
+  for (int i = 0; i < 60 * 6 + 40; ++i) TitleParadeTick(g);
+  EXPECT_EQ(g.title.paradeIndex, 5);
+
+  g.title.titleFlyerA = TitleFlyer{300, 470, 1, 19, 0, 0};
+  TitleFlyersTick(g);
+  EXPECT_EQ(g.title.titleFlyerA.y, 486);
+  EXPECT_EQ(g.title.titleFlyerA.dir, -1);  // past the bottom band: turns at once
+  EXPECT_EQ(g.title.titleFlyerA.ticks, 0);
+}
