@@ -104,10 +104,12 @@ void DrawLeg(QPainter& p, const Look& L, QPointF hip, QPointF knee, QPointF ankl
     // Loose trousers: the shin flares a little at the hem.
     shin = shin.united(Capsule(knee + (ankle - knee) * 0.75, ankle, 4.4 * w, 4.6 * w));
   }
-  FillShaded(p, thigh, pants, L.outline);
-  FillShaded(p, shin, pants, L.outline);
+  // One outline round the whole leg, so the knee reads as a bend, not a joint.
+  FillShaded(p, thigh.united(shin), pants, L.outline);
   if (L.style == Style::Stretcher) {
-    Stripes(p, thigh.united(shin), hip, ankle, far ? Darker(L.pantsStripe.base, 0.78) : L.pantsStripe.base, 7, 2.6);
+    const QColor stripe = far ? Darker(L.pantsStripe.base, 0.78) : L.pantsStripe.base;
+    Stripes(p, thigh, hip, knee, stripe, 7, 2.6);
+    Stripes(p, shin.subtracted(thigh), knee, ankle, stripe, 7, 2.6);
     // Boots to mid-shin.
     QPainterPath boot = Capsule(knee + (ankle - knee) * 0.45, ankle, 4.6 * w, 4.2 * w);
     FillShaded(p, boot, shoes, L.outline);
@@ -356,6 +358,14 @@ void FillShaded(QPainter& p, const QPainterPath& path, const Tone& tone, QColor 
   p.setPen(QPen(outline, pen));
   p.drawPath(path);
   p.restore();
+}
+
+QPointF HandAt(const Look& L, const Pose& P, bool nearHand) {
+  const Joints j = Solve(L, P);
+  const QPointF e = nearHand ? j.elbowN : j.elbowF, w = nearHand ? j.wristN : j.wristF;
+  const QPointF d = w - e;
+  const double len = std::max(0.1, std::hypot(d.x(), d.y()));
+  return w + d / len * 3.2;
 }
 
 void DrawFighter(QPainter& p, const Look& L, const Pose& P) {

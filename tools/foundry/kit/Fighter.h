@@ -53,6 +53,9 @@ struct Pose {
 };
 
 void DrawFighter(QPainter& p, const Look& look, const Pose& pose);
+// Where a hand of the pose ends up in the cell (before spin and squeeze), so
+// effects can be drawn in it.
+QPointF HandAt(const Look& look, const Pose& pose, bool nearHand);
 
 // Small helpers the sheets share.
 QPointF Dir(double degrees);  // unit vector of a limb angle

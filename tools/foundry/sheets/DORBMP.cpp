@@ -59,13 +59,13 @@ QImage Figure(int w, int h, const kit::Look& L, const Pose& pose, const kit::Cel
 
 Pose Stance() {
   Pose s;
-  s.hip = {45, 61};
-  s.torso = 8;
-  s.head = -4;
-  s.armNear = {42, 162};
-  s.armFar = {24, 150};
-  s.legNear = {20, -4, 95};
-  s.legFar = {-18, -10, 84};
+  s.hip = {45, 62};
+  s.torso = 10;
+  s.head = -6;
+  s.armNear = {48, 164};
+  s.armFar = {28, 152};
+  s.legNear = {30, 2, 96};
+  s.legFar = {-26, -16, 82};
   s.hairFlow = 0.2;
   return s;
 }
@@ -73,11 +73,11 @@ Pose Stance() {
 Pose Walk(int k) {
   Pose s = Stance();
   // A boxer's shuffle: the legs scissor while the guard stays up.
-  static constexpr double nearThigh[4] = {20, 8, -8, 4};
-  static constexpr double nearShin[4] = {-4, -16, -14, -2};
-  static constexpr double farThigh[4] = {-18, -6, 14, 2};
-  static constexpr double farShin[4] = {-10, -22, -2, -18};
-  static constexpr double hipY[4] = {61, 59.5, 61, 59.5};
+  static constexpr double nearThigh[4] = {30, 14, -10, 8};
+  static constexpr double nearShin[4] = {2, -14, -18, -4};
+  static constexpr double farThigh[4] = {-26, -8, 20, 4};
+  static constexpr double farShin[4] = {-16, -26, 4, -22};
+  static constexpr double hipY[4] = {62, 60.5, 62, 60.5};
   s.legNear = {nearThigh[k], nearShin[k], 95};
   s.legFar = {farThigh[k], farShin[k], 86};
   s.hip.setY(hipY[k]);
@@ -102,7 +102,7 @@ Pose Crouch() {
 
 Pose Punch() {
   Pose s;
-  s.hip = {52, 62};
+  s.hip = {56, 62};
   s.torso = 24;
   s.head = -18;
   s.armNear = {88, 90};
@@ -116,7 +116,7 @@ Pose Punch() {
 
 Pose Kick() {
   Pose s;
-  s.hip = {54, 60};
+  s.hip = {58, 60};
   s.torso = -24;
   s.head = 20;
   s.armNear = {60, 160};
@@ -169,11 +169,11 @@ Pose Jump() {
 
 Pose Charge(bool second) {
   Pose s;
-  s.hip = {42, 64};
-  s.torso = -6;
-  s.head = 10;
-  s.armNear = {-30, 20};
-  s.armFar = {-24, 30};
+  s.hip = {46, 64};
+  s.torso = -4;
+  s.head = 8;
+  s.armNear = {-50, 30};
+  s.armFar = {-38, 42};
   s.handNear = s.handFar = Hand::Open;
   s.legNear = {36, -6, 96};
   s.legFar = {-30, -30, 80};
@@ -199,11 +199,11 @@ Pose Release() {
 
 Pose Guard() {
   Pose s;
-  s.hip = {44, 64};
-  s.torso = -6;
-  s.head = 14;
-  s.armNear = {70, 172};
-  s.armFar = {82, 168};
+  s.hip = {42, 64};
+  s.torso = -8;
+  s.head = 18;
+  s.armNear = {30, 140};
+  s.armFar = {58, 160};
   s.legNear = {26, -8, 95};
   s.legFar = {-24, -18, 84};
   s.hairFlow = 0.4;
@@ -227,11 +227,11 @@ Pose Hit() {
 
 Pose Lying() {
   Pose s;
-  s.hip = {84, 48};
+  s.hip = {86, 48};
   s.torso = -92;
-  s.head = 14;
-  s.armNear = {-120, -80};
-  s.armFar = {-70, -100};
+  s.head = 10;
+  s.armNear = {70, 95};
+  s.armFar = {-150, -120};
   s.handNear = s.handFar = Hand::Open;
   s.legNear = {78, 96, 160};
   s.legFar = {84, 90, 170};
@@ -242,10 +242,10 @@ Pose Lying() {
 
 Pose RisingSpin() {
   Pose s;
-  s.hip = {48, 78};
-  s.torso = 10;
-  s.head = -24;
-  s.armNear = {172, 178};
+  s.hip = {46, 80};
+  s.torso = 14;
+  s.head = -4;
+  s.armNear = {146, 166};
   s.armFar = {-30, 40};
   s.legNear = {84, 0, 80};
   s.legFar = {-6, -14, 60};
@@ -273,8 +273,8 @@ Pose ThrowToss() {
   s.hip = {46, 62};
   s.torso = -26;
   s.head = 16;
-  s.armNear = {150, -150};
-  s.armFar = {170, -140};
+  s.armNear = {150, -120};
+  s.armFar = {165, -110};
   s.legNear = {34, 6, 96};
   s.legFar = {-30, -32, 82};
   s.face = Face::Shout;
@@ -325,8 +325,8 @@ Pose VictoryTurn(int k) {
   s.hairFlow = 0.9;
   switch (k) {
     case 0:
-      s.armNear = {150, 176};
-      s.armFar = {-30, 20};
+      s.armFar = {165, 176};
+      s.armNear = {20, 60};
       s.face = Face::Grin;
       break;
     case 1:
@@ -338,8 +338,8 @@ Pose VictoryTurn(int k) {
     case 2:
       s.scaleX = -1;
       s.back = true;
-      s.armNear = {150, 176};
-      s.armFar = {-30, 20};
+      s.armFar = {165, 176};
+      s.armNear = {20, 60};
       break;
     default:
       // Also the sigh: a half turn with the head hung and a hand behind it.
@@ -363,8 +363,8 @@ Pose VictoryPose(int n) {
     case 6:  // double biceps
       s.torso = 0;
       s.head = -6;
-      s.armNear = {95, 178};
-      s.armFar = {70, 170};
+      s.armNear = {92, 178};
+      s.armFar = {-100, 172};
       s.legNear = {22, 0, 95};
       s.legFar = {-22, -4, 85};
       s.face = Face::Grin;
@@ -372,9 +372,9 @@ Pose VictoryPose(int n) {
     case 7:  // pointing to the sky
       s.torso = -8;
       s.head = 14;
-      s.armNear = {168, 176};
-      s.handNear = Hand::Point;
-      s.armFar = {-40, 60};
+      s.armFar = {160, 176};
+      s.handFar = Hand::Point;
+      s.armNear = {-20, 70};
       s.legNear = {16, -2, 95};
       s.legFar = {-14, -6, 85};
       s.face = Face::Shout;
@@ -382,8 +382,8 @@ Pose VictoryPose(int n) {
     default:  // fist held high, the other at the hip
       s.torso = -4;
       s.head = -10;
-      s.armNear = {176, 180};
-      s.armFar = {-25, 60};
+      s.armFar = {170, 178};
+      s.armNear = {10, 80};
       s.legNear = {24, 0, 95};
       s.legFar = {-22, -8, 85};
       s.face = Face::Grin;
@@ -443,8 +443,9 @@ FOUNDRY_SHEET(DORBMP) {
   faced(iv::DorCrouchKick, cellOf(iv::DorCrouchKick, CrouchKick()));
   faced(iv::DorJump, cellOf(iv::DorJump, Jump()));
   for (int t = 0; t < 2; ++t)
-    faced(iv::DorCharge[t], cellOf(iv::DorCharge[t], Charge(t == 1), {},
-                                    [t](QPainter& p) { ChargeGlow(p, QPointF(34, 74), t == 1); }));
+    faced(iv::DorCharge[t], cellOf(iv::DorCharge[t], Charge(t == 1), [&](QPainter& p) {
+            ChargeGlow(p, (kit::HandAt(L, Charge(t == 1), true) + kit::HandAt(L, Charge(t == 1), false)) / 2, t == 1);
+          }));
   faced(iv::DorRelease, cellOf(iv::DorRelease, Release(), [](QPainter& p) { PalmFlash(p, QPointF(110, 41)); }));
   faced(iv::DorGuard, cellOf(iv::DorGuard, Guard()));
   faced(iv::DorHit, cellOf(iv::DorHit, Hit()));

@@ -265,8 +265,8 @@ Pose Grab(int step) {
   } else {
     s.torso = -24;
     s.head = 18;
-    s.armNear = {160, -150};
-    s.armFar = {176, -140};
+    s.armNear = {130, 160};
+    s.armFar = {176, -150};
     s.handNear = s.handFar = Hand::Fist;
     s.face = Face::Grin;
     s.hairFlow = 0.9;
@@ -291,8 +291,9 @@ Pose Pirouette(bool back) {
   s.hip = {50, 64};
   s.torso = 0;
   s.head = -4;
-  s.armNear = {160, -150};
-  s.armFar = {170, -160};
+  s.armNear = {96, 70};
+  s.armFar = {168, -150};
+  s.handNear = Hand::Open;
   s.legFar = {0, 0, 10};
   s.legNear = {80, -80, 30};
   s.face = Face::Grin;
@@ -309,17 +310,17 @@ Pose VictoryPose(int n) {
   s.hairFlow = 1.0;
   switch (n) {
     case 2:  // arabesque
-      s.hip = {54, 64};
-      s.torso = 34;
-      s.head = -30;
-      s.armNear = {110, 100};
-      s.armFar = {-110, -100};
-      s.legFar = {-112, -104, -120};
+      s.hip = {60, 66};
+      s.torso = 40;
+      s.head = -36;
+      s.armNear = {120, 110};
+      s.armFar = {-120, -110};
+      s.legFar = {-100, -112, -125};
       s.legNear = {-2, 0, 10};
       break;
     case 3:  // arms up in a V on her toes
-      s.armNear = {150, 170};
-      s.armFar = {-150, -170};
+      s.armNear = {118, 140};
+      s.armFar = {172, 176};
       s.handNear = s.handFar = Hand::Open;
       s.legNear = {6, 0, 12};
       s.legFar = {-6, 0, 8};
@@ -344,9 +345,9 @@ Pose VictoryPose(int n) {
     default:  // the final pose: hand on hip, finger to the sky
       s.torso = -6;
       s.head = 12;
-      s.armNear = {170, 178};
-      s.handNear = Hand::Point;
-      s.armFar = {-40, 60};
+      s.armFar = {168, 176};
+      s.handFar = Hand::Point;
+      s.armNear = {-30, 60};
       s.legNear = {22, -6, 112};
       s.legFar = {-4, 0, 100};
       s.face = Face::Grin;
