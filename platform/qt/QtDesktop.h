@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <map>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -66,10 +67,15 @@ class QtUi : public Ui {
   void quit() override;
   // The music changer FORM21 (MusicChangerDialog.cpp).
   void showMusicChanger(MusicChanger& changer) override;
+  // The front end's pointers and its free-battle panel (FreeBattlePanel.cpp).
+  void setMousePointer(const std::string& surface, const std::string& pointer) override;
+  void freeBattlePanelChanged() override;
 
  private:
   Game* g_ = nullptr;
   Form1Window* window_ = nullptr;
+  class FreeBattleWidget* panel_ = nullptr;
+  std::map<std::string, std::string> pointers_;
   std::unique_ptr<QLabel> startup_;
   std::uint64_t shownVersions_ = ~0ull;
 };
