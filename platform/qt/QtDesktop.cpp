@@ -15,6 +15,8 @@
 
 #include "shell/Game.h"
 #include "shell/Form1Events.h"
+#include "platform/qt/Form1Menus.h"
+#include "platform/qt/HelpWindow.h"
 
 namespace iv {
 
@@ -100,15 +102,24 @@ QImage View(const Surface& s) {
 Form1Canvas::Form1Canvas(Game& g, QWidget* parent) : QWidget(parent), g_(g) {
   setFixedSize(636, 427);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  // A window of its own, so the client area can be seen from outside.
+  setAttribute(Qt::WA_NativeWindow);
 }
 
 void Form1Canvas::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const Surfaces& s = g_.s;
-  if (s.Picture1.visible()) p.drawImage(0, 0, View(s.Picture1));
-  if (s.TIMP.visible()) p.drawImage(296, 19, View(s.TIMP));
-  if (s.PP.visible()) p.drawImage(10, 65, View(s.PP));
-  if (s.TIPIC.visible()) p.drawImage(0, 0, View(s.TIPIC));
+  const Form1State& w = g_.form1;
+  // Back to front as the window stacks them; TIPIC in front while shown.
+  for (const std::string& name : w.stacking) {
+    if (name == "Picture1" && s.Picture1.visible()) {
+      p.drawImage(w.Picture1.x, w.Picture1.y, View(s.Picture1));
+      if (s.TIMP.visible()) p.drawImage(w.TIMP.x, w.TIMP.y, View(s.TIMP));
+    }
+    if (name == "PP" && s.PP.visible()) p.drawImage(w.PP.x, w.PP.y, View(s.PP));
+  }
+  if (s.TIPIC.visible()) p.drawImage(w.TIPIC.x, w.TIPIC.y, View(s.TIPIC));
 }
 
 Form1Window::Form1Window(Game& g) : g_(g), canvas_(new Form1Canvas(g, this)) {
@@ -117,6 +128,7 @@ Form1Window::Form1Window(Game& g) : g_(g), canvas_(new Form1Canvas(g, this)) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  menus_ = new Form1Menus(g, this);
 }
 
 void Form1Window::keyPressEvent(QKeyEvent* e) {

@@ -36,6 +36,11 @@ class Form1Canvas : public QWidget {
  public:
   explicit Form1Canvas(Game& g, QWidget* parent = nullptr);
   void paintEvent(QPaintEvent*) override;
+  // The mouse goes to the game's surfaces (Form1Window.cpp).
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   Game& g_;
@@ -46,15 +51,21 @@ class Form1Window : public QMainWindow {
  public:
   explicit Form1Window(Game& g);
   Form1Canvas* canvas() const { return canvas_; }
+  class Form1Menus* menus() const { return menus_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Resizes, minimising and activation (Form1Window.cpp).
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   Game& g_;
   Form1Canvas* canvas_;
+  class Form1Menus* menus_ = nullptr;
 };
 
 class QtUi : public Ui {
@@ -65,6 +76,17 @@ class QtUi : public Ui {
   void showMainWindow() override;
   void present() override;
   void quit() override;
+  // The shell's window, menus, dialogs and help (Form1Window.cpp,
+  // DialogWindow.cpp, HelpWindow.cpp).
+  void placeMainWindow(int x, int y, int w, int h) override;
+  void setMainWindowCaption(const std::string& caption) override;
+  bool mainWindowMinimised() const override;
+  void popupOptionMenu(int x, int y) override;
+  void popupGameMenu(int x, int y) override;
+  int showDialog(const DialogView& view) override;
+  void messageBox(const std::string& title, const std::string& text) override;
+  void showHelp(const std::string& path) override;
+  void endProgram() override;
   // The music changer FORM21 (MusicChangerDialog.cpp).
   void showMusicChanger(MusicChanger& changer) override;
   // The front end's pointers and its free-battle panel (FreeBattlePanel.cpp).
@@ -77,6 +99,7 @@ class QtUi : public Ui {
   class FreeBattleWidget* panel_ = nullptr;
   std::map<std::string, std::string> pointers_;
   std::unique_ptr<QLabel> startup_;
+  class HelpWindow* help_ = nullptr;  // made on first use, lives to the end
   std::uint64_t shownVersions_ = ~0ull;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// The shell's small dialogs on the desktop, built from their plain layout:
+// a fixed border, no close box, centred over the main window. Esc and the
+// window manager's close stand for the button the layout names.
+#include <QDialog>
+
+#include "platform/Ui.h"
+
+namespace iv {
+
+class DialogWindow : public QDialog {
+  Q_OBJECT
+ public:
+  DialogWindow(const DialogView& view, QWidget* mainWindow);
+  // Modal; the index of the button that closed it.
+  int run();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void reject() override;
+
+ private:
+  const DialogView& view_;
+  QWidget* main_;
+};
+
+}  // namespace iv

@@ -1,0 +1,128 @@
+// FORM1 on the desktop: the mouse on its surfaces, resizes, minimising and
+// activation, its place and caption, and the two popup menus.
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWindow>
+#include <cstdio>
+#include <unistd.h>
+
+#include "assets/DialogRegions.h"
+#include "platform/qt/Form1Menus.h"
+#include "platform/qt/QtDesktop.h"
+#include "shell/Form1Events.h"
+#include "shell/Game.h"
+
+namespace iv {
+
+namespace {
+
+int ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return MouseLeft;
+    case Qt::RightButton: return MouseRight;
+    case Qt::MiddleButton: return MouseMiddle;
+    default: return 0;
+  }
+}
+
+// The old desktop's held buttons while the mouse moves.
+int ButtonsOf(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? MouseLeft : 0) | (b & Qt::RightButton ? MouseRight : 0) |
+         (b & Qt::MiddleButton ? MouseMiddle : 0);
+}
+
+int ShiftOf(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+QPoint At(const QMouseEvent* e) { return e->position().toPoint(); }
+
+}  // namespace
+
+// --- the mouse on the surfaces ---------------------------------------------
+
+void Form1Canvas::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = At(e);
+  Form1MouseDown(g_, ButtonOf(e->button()), ShiftOf(e->modifiers()), p.x(), p.y());
+}
+
+void Form1Canvas::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = At(e);
+  Form1MouseMove(g_, ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), p.x(), p.y());
+}
+
+void Form1Canvas::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = At(e);
+  Form1MouseUp(g_, ButtonOf(e->button()), ShiftOf(e->modifiers()), p.x(), p.y());
+}
+
+void Form1Canvas::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The second press of a double-click is the double-click alone.
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint p = At(e);
+  Form1DblClick(g_, p.x(), p.y());
+}
+
+// --- the window ------------------------------------------------------------
+
+void Form1Window::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) Form1Resize(g_);
+}
+
+void Form1Window::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (e->oldSize().isValid()) Form1Resize(g_);
+}
+
+bool Form1Window::event(QEvent* e) {
+  const bool done = QMainWindow::event(e);
+  if (e->type() == QEvent::WindowActivate) {
+    Form1Activate(g_);
+    canvas_->update();
+  }
+  return done;
+}
+
+// --- the Ui hooks ------------------------------------------------------------
+
+void QtUi::placeMainWindow(int x, int y, int w, int h) {
+  if (!window_) return;
+  window_->canvas()->setFixedSize(w, h);
+  // Whatever the window system did to it, the window returns to its one size.
+  window_->adjustSize();
+  if (x >= 0 && y >= 0) window_->move(x, y);
+  if (g_ && window_->windowIcon().isNull()) {
+    try {
+      const Surface& sheet = g_->sheets.get("DIALOGS");
+      QImage img(reinterpret_cast<const uchar*>(sheet.pixels().data()), sheet.width(), sheet.height(),
+                 sheet.width() * 4, QImage::Format_RGB32);
+      window_->setWindowIcon(QPixmap::fromImage(
+          img.copy(DialogIcon.x, DialogIcon.y, DialogIcon.w, DialogIcon.h)));
+    } catch (const MissingSheet&) {
+    }
+  }
+}
+
+void QtUi::setMainWindowCaption(const std::string& caption) {
+  if (window_) window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+bool QtUi::mainWindowMinimised() const { return window_ && window_->isMinimized(); }
+
+void QtUi::popupOptionMenu(int x, int y) {
+  if (window_) window_->menus()->popup("OPT", window_->canvas()->mapToGlobal(QPoint(x, y)));
+}
+
+void QtUi::popupGameMenu(int x, int y) {
+  if (window_) window_->menus()->popup("GAME", window_->canvas()->mapToGlobal(QPoint(x, y)));
+}
+
+void QtUi::endProgram() {
+  // At once, from wherever it is called (even before the event loop runs):
+  // nothing is to be saved on this path.
+  std::fflush(nullptr);
+  ::_exit(0);
+}
+
+}  // namespace iv
