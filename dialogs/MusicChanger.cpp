@@ -280,6 +280,9 @@ void MusicChanger::ChangeBgmDirectory() {
   int undo = lastDirPath.empty() ? FileErrPathNotFound : disk_.checkFolder(lastDirPath);
   if (undo == 0) undo = setDirPath(lastDirPath);
   if (undo == 0) undo = setFilePath(lastDirPath);
+  // A drive change that led here goes back with the folder, so the drive
+  // list never names another drive than the folder list shows.
+  if (undo == 0) setDrive(disk_.driveOf(Dir1.path));
   recovering_ = false;
   if (undo != 0 || recoveryFailed_ != 0) fallBackToProgramFolder();
 }

@@ -339,6 +339,17 @@ TEST_F(ChangerFixture, AFailedFolderChangeGoesBackWithItsMessage) {
   EXPECT_EQ(selected(*m), "a.mid");
 }
 
+TEST_F(ChangerFixture, ADriveWhoseFilesCannotBeReadTakesTheDriveListBackToo) {
+  fillScenes(P("music/a.mid"));
+  disk.driveList.push_back(P("other"));
+  disk.failFiles[P("other")] = FileErrDevice;
+  auto m = open();
+  m->setDrive(P("other"));
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{FileErrorMessage(57)}));
+  EXPECT_EQ(m->Dir1.path, P("music"));
+  EXPECT_EQ(m->Drive1.drive, root);
+}
+
 TEST_F(ChangerFixture, AFolderChangeWhoseUndoFailsStaysOnTheProgramFolder) {
   fillScenes(P("music/a.mid"));
   auto m = open();
