@@ -23,8 +23,8 @@ void Fill(QPainter& p, const QPainterPath& path, const QBrush& brush, double out
 QLinearGradient Shade(QColor light, QColor dark, double x0 = 40, double x1 = 170) {
   QLinearGradient g(x0, 0, x1, 0);
   g.setColorAt(0, light.lighter(115));
-  g.setColorAt(0.55, light);
-  g.setColorAt(0.56, dark);
+  g.setColorAt(0.64, light);
+  g.setColorAt(0.66, dark);
   g.setColorAt(1, dark.darker(115));
   return g;
 }
@@ -87,6 +87,13 @@ void Head(QPainter& p, const Face& f) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 60));
   p.drawEllipse(QPointF(84, 76), 18, 8);
+}
+
+void Blush(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 110, 120, 90));
+  p.drawEllipse(QPointF(74, 124), 9, 5);
+  p.drawEllipse(QPointF(126, 124), 9, 5);
 }
 
 enum class Eyes { Fierce, Sly, Bright, Calm, Narrow, Glare };
@@ -279,7 +286,7 @@ void DrawDorrik(QPainter& p) {
   tails.cubicTo(170, 96, 160, 92, 150, 88);
   Fill(p, tails, QColor(200, 20, 30), 2.5);
   Fill(p, band, Shade(QColor(230, 30, 40), QColor(150, 10, 20)), 2.5);
-  Brows(p, 86, -4, Ink, 5);
+  Brows(p, 86, 5, Ink, 5.5);
   Eyes2(p, 100, Eyes::Fierce, QColor(90, 60, 30));
   Nose(p, f);
   MouthAt(p, 141, Mouth::Grit, 12);
@@ -321,6 +328,7 @@ void DrawViv(QPainter& p) {
   Fill(p, fringe, Shade(QColor(90, 210, 100), QColor(40, 120, 60)), 3);
   HairGloss(p, fringe, QColor(90, 210, 100));
   Brows(p, 84, 3, QColor(40, 110, 50), 3.5);
+  Blush(p);
   Eyes2(p, 100, Eyes::Sly, QColor(200, 40, 150), 19);
   Nose(p, f, 118);
   MouthAt(p, 138, Mouth::Grin, 16);
@@ -369,7 +377,8 @@ void DrawJennifer(QPainter& p) {
   p.setBrush(QColor(250, 200, 40));
   p.drawEllipse(QPointF(54, 122), 4, 5);
   p.drawEllipse(QPointF(146, 122), 4, 5);
-  Brows(p, 86, -1, QColor(150, 100, 40), 3);
+  Brows(p, 86, 0.5, QColor(150, 100, 40), 3);
+  Blush(p);
   Eyes2(p, 101, Eyes::Bright, QColor(40, 130, 220), 20);
   // Eyelashes.
   p.setPen(InkPen(2.2));
@@ -471,7 +480,7 @@ void DrawKumeo(QPainter& p) {
   p.setBrush(QColor(200, 30, 30));
   p.drawRect(QRectF(90, 34, 20, 6));
   HairGloss(p, hair, QColor(70, 70, 90));
-  Brows(p, 86, -5, Ink, 6);
+  Brows(p, 86, 5, Ink, 6);
   Eyes2(p, 101, Eyes::Narrow, QColor(60, 40, 30), 21);
   p.setPen(QPen(f.skin.darker(160), 2));
   p.drawLine(QPointF(112, 78), QPointF(132, 96));
@@ -512,7 +521,7 @@ void DrawIyokotu(QPainter& p) {
   p.setPen(QPen(QColor(14, 50, 60), 1.5));
   p.drawLine(QPointF(70, 128), QPointF(130, 128));
   p.drawLine(QPointF(78, 144), QPointF(122, 144));
-  Brows(p, 86, -2, QColor(30, 26, 40), 3);
+  Brows(p, 86, 3, QColor(30, 26, 40), 3);
   Eyes2(p, 98, Eyes::Calm, QColor(150, 40, 200), 20);
   // A ripple where she sinks: rings at her shoulders.
   p.setPen(QPen(QColor(140, 220, 255), 2.5));
@@ -558,7 +567,7 @@ void DrawVendrel(QPainter& p) {
   hair.closeSubpath();
   Fill(p, hair, Shade(QColor(220, 224, 236), QColor(140, 146, 170)), 3);
   HairGloss(p, hair, QColor(200, 200, 220));
-  Brows(p, 88, -6, QColor(120, 120, 140), 5);
+  Brows(p, 88, 7, QColor(120, 120, 140), 5);
   Eyes2(p, 102, Eyes::Glare, QColor(230, 20, 20), 21);
   // A long scar down the left eye.
   p.setPen(QPen(QColor(150, 60, 60), 2.5));

@@ -112,57 +112,92 @@ void Canopy(QPainter& p, const QRect& r, uint32_t seed) {
   }
 }
 
-void Forest(QPainter& p) {
-  // Dark woods, the canopy, the ground and the stream.
-  VerticalGradient(p, QRect(0, 0, 750, 260), QColor(20, 40, 30), QColor(40, 70, 40));
-  Canopy(p, QRect(-20, -20, 790, 110), 3);
-  Tree(p, 40, 260, 60, 260, 1);
-  Tree(p, 150, 250, 40, 250, 2);
-  Tree(p, 640, 262, 70, 270, 4);
-  Tree(p, 720, 255, 44, 255, 5);
-  // Ground: mossy earth with roots and mushrooms.
-  VerticalGradient(p, QRect(0, 240, 750, 96), QColor(70, 90, 40), QColor(50, 60, 30));
+void ForestBack(QPainter& p) {
+  // Dark woods far behind: layers of trunks fading into green gloom.
+  VerticalGradient(p, QRect(0, 0, 750, 240), QColor(16, 34, 28), QColor(40, 70, 44));
+  Rng rng(13);
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 40; ++i) {
+    const int v = rng.below(20);
+    p.setBrush(QColor(24 + v, 44 + v, 34 + v));
+    p.drawRect(QRectF(rng.below(750), 40, 8 + rng.below(16), 200));
+  }
+}
+
+// Leaves hanging over an edge, so a gap reads as an opening in the wood.
+void Leaves(QPainter& p, const QRectF& band, int count, uint32_t seed) {
+  Rng rng(seed);
+  p.setPen(QPen(QColor(8, 24, 12), 1.2));
+  for (int i = 0; i < count; ++i) {
+    const int v = rng.below(50);
+    p.setBrush(QColor(30 + v, 90 + v, 40 + v / 2));
+    p.drawEllipse(QPointF(band.left() + rng.below(int(band.width())), band.top() + rng.below(int(band.height()))),
+                  8 + rng.below(10), 5 + rng.below(6));
+  }
+}
+
+void ForestFront(QPainter& p) {
+  // Ground: mossy earth from the foot of the trees to the front.
+  VerticalGradient(p, QRect(0, 204, 750, 132), QColor(60, 90, 44), QColor(40, 56, 28));
   Rng rng(61);
   p.setPen(Qt::NoPen);
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 400; ++i) {
     const int v = rng.below(30);
-    p.setBrush(QColor(60 + v, 80 + v, 34 + v / 2));
-    p.drawEllipse(QPointF(rng.below(750), 246 + rng.below(90)), 3 + rng.below(4), 1 + rng.below(2));
+    p.setBrush(QColor(50 + v, 80 + v, 34 + v / 2));
+    p.drawEllipse(QPointF(rng.below(750), 210 + rng.below(126)), 3 + rng.below(4), 1 + rng.below(2));
   }
-  for (int i = 0; i < 9; ++i) {
-    const double x = 20 + rng.below(700), y = 300 + rng.below(30);
+  // The stream winding out of the pool across the clearing.
+  p.setBrush(QColor(70, 140, 190));
+  QPainterPath stream;
+  stream.moveTo(186, 238);
+  stream.cubicTo(240, 226, 300, 208, 430, 206);
+  stream.lineTo(440, 216);
+  stream.cubicTo(310, 220, 250, 240, 192, 250);
+  stream.closeSubpath();
+  p.drawPath(stream);
+  p.setBrush(QColor(200, 240, 255, 170));
+  for (auto r : {QRectF(201, 231, 41, 3), QRectF(289, 216, 48, 3), QRectF(339, 210, 71, 3)}) p.drawRect(r);
+  // Roots and stones along the ground line, mushrooms in the front.
+  for (int i = 0; i < 14; ++i) {
+    p.setPen(QPen(InkC, 1));
+    p.setBrush(QColor(110, 110, 100));
+    p.drawEllipse(QPointF(20 + i * 52 + rng.below(20), 276 + rng.below(10)), 10 + rng.below(8), 5 + rng.below(3));
+  }
+  for (int i = 0; i < 11; ++i) {
+    const double x = 20 + rng.below(700), y = 312 + rng.below(20);
     p.setPen(QPen(InkC, 1));
     p.setBrush(QColor(240, 240, 220));
     p.drawRect(QRectF(x - 2, y - 6, 4, 8));
     p.setBrush(i % 2 ? QColor(220, 40, 40) : QColor(160, 80, 200));
     p.drawChord(QRectF(x - 7, y - 12, 14, 12), 0, 180 * 16);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QPointF(x - 2, y - 9), 1.5, 1.5);
   }
-  // The stream winding across.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(80, 150, 200));
-  QPainterPath stream;
-  stream.moveTo(190, 232);
-  stream.cubicTo(240, 222, 300, 206, 420, 206);
-  stream.lineTo(430, 214);
-  stream.cubicTo(300, 218, 250, 236, 196, 244);
-  stream.closeSubpath();
-  p.drawPath(stream);
-  p.setBrush(QColor(200, 240, 255, 170));
-  for (auto r : {QRectF(201, 230, 41, 3), QRectF(289, 215, 48, 3), QRectF(339, 210, 71, 3)}) p.drawRect(r);
+  // The big trees with faces, two of them framing the gaps in the wood.
+  Tree(p, 40, 272, 64, 272, 1);
+  Tree(p, 156, 262, 44, 262, 2);
+  Tree(p, 430, 250, 34, 250, 3);
+  Tree(p, 630, 274, 74, 274, 4);
+  Tree(p, 722, 266, 46, 266, 5);
+  // The canopy over everything, hanging over the tops of the gaps.
+  Canopy(p, QRect(-20, -20, 790, 100), 3);
+  Leaves(p, QRectF(176, 74, 240, 22), 26, 7);
+  Leaves(p, QRectF(512, 110, 80, 18), 10, 8);
+  Leaves(p, QRectF(580, 110, 20, 80), 8, 9);
 }
 
 void HeadsAndWater(QPainter& p) {
   // The small head with its trickle (241, 206) and the big head whose mouth
   // pours the waterfall (443, 178) into the pool (349, 236).
   StoneHead(p, 250, 150, 60, 64, true);
-  StoneHead(p, 470, 40, 150, 150, true);
+  StoneHead(p, 468, 52, 150, 150, true);
   p.setPen(Qt::NoPen);
   QLinearGradient fall(443, 0, 492, 0);
   fall.setColorAt(0, QColor(150, 210, 250));
   fall.setColorAt(0.5, QColor(240, 250, 255));
   fall.setColorAt(1, QColor(120, 190, 240));
   p.setBrush(fall);
-  p.drawRect(QRectF(448, 172, 40, 92));
+  p.drawRect(QRectF(448, 180, 40, 84));
   p.setBrush(QColor(100, 170, 220));
   p.drawEllipse(QRectF(349, 236, 150, 34));
   p.setBrush(QColor(230, 250, 255, 200));
@@ -181,7 +216,7 @@ FOUNDRY_SHEET(MORI) {
     p.setRenderHint(QPainter::Antialiasing, true);
     PaintFarLayer(p, QRect(FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h));
     p.setClipRect(QRect(0, 0, VisibleW, VisibleH));
-    Forest(p);
+    ForestBack(p);
   }
   // The two gaps in the trees show the far layer as the camera at rest sees it.
   for (const FarWindow& w : FarWindows)
@@ -190,11 +225,8 @@ FOUNDRY_SHEET(MORI) {
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    // Frame the gaps with branches so they read as openings in the wood.
-    p.setPen(QPen(QColor(30, 20, 16), 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(180, 84, 230, 110);
-    p.drawLine(413, 90, 380, 130);
-    p.drawLine(517, 188, 540, 170);
+    p.setClipRect(QRect(0, 0, VisibleW, VisibleH));
+    ForestFront(p);
     HeadsAndWater(p);
   }
   Grain(img, QRect(0, 0, 750, 336), 3, 5);

@@ -3,6 +3,7 @@
 // the firm wet sand near the water.
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "assets/StageRegions.h"
@@ -48,19 +49,19 @@ void Sky(QPainter& p) {
 }
 
 void Sea(QPainter& p) {
-  QLinearGradient g(0, Horizon, 0, 250);
+  QLinearGradient g(0, Horizon, 0, 230);
   g.setColorAt(0, QColor(230, 140, 110));
   g.setColorAt(0.2, QColor(90, 80, 140));
   g.setColorAt(1, QColor(30, 60, 120));
-  p.fillRect(0, Horizon, 750, 90, g);
+  p.fillRect(0, Horizon, 750, 62, g);
   // The sun's path on the water and the ripples across it.
   Rng rng(5);
   p.setPen(Qt::NoPen);
-  for (int y = Horizon + 2; y < 250; y += 3) {
+  for (int y = Horizon + 2; y < 226; y += 3) {
     const double spread = 10 + (y - Horizon) * 1.3;
     for (int k = 0; k < 3; ++k) {
       const double w = 6 + rng.below(int(spread));
-      p.setBrush(QColor(255, 230, 170, 200 - (y - Horizon) * 2));
+      p.setBrush(QColor(255, 230, 170, std::max(0, 200 - (y - Horizon) * 3)));
       p.drawRect(QRectF(470 - spread + rng.below(int(2 * spread)), y, w, 1.5));
     }
     p.setBrush(QColor(150, 170, 230, 70));
@@ -68,7 +69,7 @@ void Sea(QPainter& p) {
   }
   // Breakers rolling in.
   for (int row = 0; row < 3; ++row) {
-    const double y = 226 + row * 9;
+    const double y = 204 + row * 7;
     QPainterPath wave;
     wave.moveTo(0, y);
     for (int x = 0; x <= 750; x += 30) wave.quadTo(x + 15, y - 5 - row, x + 30, y);
@@ -81,24 +82,24 @@ void Sea(QPainter& p) {
 
 void Beach(QPainter& p) {
   // Wet sand where the fighters stand, dry sand behind, a foam line.
-  QLinearGradient g(0, 250, 0, 336);
+  QLinearGradient g(0, 224, 0, 336);
   g.setColorAt(0, QColor(200, 150, 110));
   g.setColorAt(0.3, QColor(222, 176, 120));
   g.setColorAt(1, QColor(180, 130, 90));
-  p.fillRect(0, 252, 750, 84, g);
+  p.fillRect(0, 226, 750, 110, g);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 200));
   QPainterPath foam;
-  foam.moveTo(0, 252);
-  for (int x = 0; x <= 750; x += 25) foam.quadTo(x + 12, 258, x + 25, 252);
-  foam.lineTo(750, 250);
-  foam.lineTo(0, 250);
+  foam.moveTo(0, 226);
+  for (int x = 0; x <= 750; x += 25) foam.quadTo(x + 12, 232, x + 25, 226);
+  foam.lineTo(750, 222);
+  foam.lineTo(0, 222);
   p.drawPath(foam);
   Rng rng(9);
   for (int i = 0; i < 500; ++i) {
     const int v = rng.below(40);
     p.setBrush(QColor(150 + v, 110 + v, 70 + v / 2));
-    p.drawRect(rng.below(750), 256 + rng.below(80), 2, 1);
+    p.drawRect(rng.below(750), 232 + rng.below(104), 2, 1);
   }
   // Footprints and a few shells near the ground line.
   for (int i = 0; i < 18; ++i) {
@@ -198,6 +199,36 @@ void BeachHut(QPainter& p, double x) {
   p.drawText(QRectF(x, 214, 70, 10), Qt::AlignCenter, "SURF");
 }
 
+void Umbrella(QPainter& p, double x, double base, QColor a, QColor b) {
+  p.setPen(QPen(QColor(40, 30, 30), 2));
+  p.drawLine(QPointF(x, base), QPointF(x + 6, base - 56));
+  p.setPen(QPen(QColor(40, 20, 20), 1.5));
+  for (int i = 0; i < 6; ++i) {
+    p.setBrush(i % 2 ? a : b);
+    QPainterPath seg;
+    seg.moveTo(x + 6, base - 66);
+    seg.lineTo(x + 6 - 40 + i * 13.3, base - 48 + (i == 0 || i == 5 ? 2 : 0));
+    seg.lineTo(x + 6 - 40 + (i + 1) * 13.3, base - 48 + (i == 4 || i == 5 ? 2 : 0));
+    seg.closeSubpath();
+    p.drawPath(seg);
+  }
+  p.setBrush(b);
+  p.drawRect(QRectF(x - 30, base - 4, 44, 6));
+}
+
+void LifeguardChair(QPainter& p, double x, double base) {
+  p.setPen(QPen(QColor(30, 20, 20), 2));
+  p.setBrush(QColor(250, 250, 250));
+  p.drawLine(QPointF(x, base), QPointF(x + 10, base - 60));
+  p.drawLine(QPointF(x + 30, base), QPointF(x + 20, base - 60));
+  for (int y = 12; y < 60; y += 14) p.drawLine(QPointF(x + 2, base - y), QPointF(x + 28, base - y));
+  p.setBrush(QColor(220, 40, 40));
+  p.drawRect(QRectF(x + 4, base - 72, 22, 12));
+  p.setBrush(QColor(250, 220, 60));
+  p.drawPolygon(QPolygonF({{x + 15, base - 100}, {x + 15, base - 80}, {x + 34, base - 90}}));
+  p.drawLine(QPointF(x + 15, base - 100), QPointF(x + 15, base - 72));
+}
+
 }  // namespace
 
 FOUNDRY_SHEET(SEA) {
@@ -216,6 +247,8 @@ FOUNDRY_SHEET(SEA) {
     Palm(p, 220, 256, 120, -20);
     Palm(p, 716, 256, 140, 14);
     Palm(p, 360, 254, 90, 10);
+    Umbrella(p, 440, 262, QColor(250, 250, 250), QColor(230, 60, 90));
+    LifeguardChair(p, 640, 262);
     Surfers(p);
   }
   Grain(img, QRect(0, 0, 750, 336), 3, 1);

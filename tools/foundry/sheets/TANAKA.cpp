@@ -113,37 +113,62 @@ void Bridge(QPainter& p) {
     p.setBrush(QColor(255, 200 + rng.below(55), 120, 120));
     p.drawRect(rng.below(750), 172 + rng.below(26), 6 + rng.below(10), 1);
   }
-  // Spectators along the far railing, then the railing itself.
-  for (int i = 0; i < 34; ++i) {
-    const double x = 8 + i * 22 + rng.below(8);
-    Person(p, {x, 268}, 84 + rng.below(22), RandomLook(900 + i));
+  // Lamp posts along the bridge.
+  for (int x : {60, 300, 560}) {
+    p.setPen(QPen(QColor(60, 60, 80), 5));
+    p.drawLine(x, 262, x, 96);
+    p.setPen(QPen(QColor(60, 60, 80), 3));
+    p.drawLine(x - 14, 100, x + 14, 100);
+    QRadialGradient halo(x, 92, 40);
+    halo.setColorAt(0, QColor(255, 240, 180, 160));
+    halo.setColorAt(1, QColor(255, 240, 180, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(x, 92), 40, 40);
+    p.setBrush(QColor(255, 250, 210));
+    p.drawEllipse(QPointF(x - 14, 96), 6, 7);
+    p.drawEllipse(QPointF(x + 14, 96), 6, 7);
   }
-  // Two onlookers on lamp posts at the left (52, 68) and (36, 101).
-  p.setPen(QPen(QColor(120, 120, 140), 4));
-  p.drawLine(60, 280, 60, 90);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 240, 180));
-  p.drawEllipse(QPointF(60, 90), 7, 6);
+  // The crowd at the railing, in two rows, toned down by the night so the
+  // fighters stand out in front of them.
+  const QImage crowd = Layer(750, 336, [&](QPainter& q) {
+    Rng r(19);
+    for (int i = 0; i < 30; ++i) Person(q, {12.0 + i * 25 + r.below(8), 246}, 64 + r.below(12), RandomLook(700 + i));
+    for (int i = 0; i < 22; ++i) {
+      const double x = 20 + i * 33 + r.below(10);
+      Person(q, {x, 262}, 84 + r.below(26), RandomLook(900 + i));
+    }
+    q.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    q.fillRect(0, 0, 750, 336, QColor(14, 10, 50, 110));
+  });
+  p.drawImage(0, 0, crowd);
+  // Two onlookers who climbed the lamp post at the left (52, 68) and (36, 101).
   Person(p, {66, 92}, 30, RandomLook(41));
   Person(p, {52, 138}, 40, RandomLook(42));
-  p.setPen(QPen(InkC, 2));
-  p.setBrush(QColor(180, 60, 50));
-  p.drawRect(QRectF(0, 262, 750, 8));
-  p.setBrush(QColor(120, 40, 40));
-  for (int x = 0; x < 750; x += 30) p.drawRect(QRectF(x, 270, 6, 22));
-  p.drawRect(QRectF(0, 290, 750, 4));
-  // The deck: planks under lamplight.
-  VerticalGradient(p, QRect(0, 294, 750, 42), QColor(110, 80, 60), QColor(70, 50, 40));
-  p.setPen(QPen(QColor(60, 40, 30), 1));
-  for (int y = 300; y < 336; y += 7) p.drawLine(0, y, 750, y);
-  for (int x = 0; x < 750; x += 40) p.drawLine(x + (x / 40 % 2) * 20, 300, x + (x / 40 % 2) * 20, 336);
-  for (int x : {160, 440, 700}) {
-    QRadialGradient pool(x, 310, 80);
+  // The stone balustrade in front of their legs.
+  p.setPen(QPen(InkC, 1.5));
+  p.setBrush(QColor(170, 150, 150));
+  p.drawRect(QRectF(0, 226, 750, 8));
+  for (int x = 0; x < 750; x += 16) {
+    p.setBrush(QColor(130, 110, 120));
+    p.drawRoundedRect(QRectF(x + 3, 234, 10, 22), 4, 4);
+  }
+  p.setBrush(QColor(150, 130, 130));
+  p.drawRect(QRectF(0, 256, 750, 8));
+  // The deck: stone paving under lamplight.
+  VerticalGradient(p, QRect(0, 264, 750, 72), QColor(90, 80, 100), QColor(50, 44, 60));
+  p.setPen(QPen(QColor(40, 34, 50), 1));
+  for (int y : {274, 288, 306, 326}) p.drawLine(0, y, 750, y);
+  for (int x = -300; x < 1050; x += 60) p.drawLine(QPointF(375 + (x - 375) * 0.6, 264), QPointF(x, 336));
+  p.setPen(QPen(QColor(230, 200, 80), 3));
+  p.drawLine(0, 266, 750, 266);
+  for (int x : {60, 300, 560}) {
+    QRadialGradient pool(x, 300, 80);
     pool.setColorAt(0, QColor(255, 220, 150, 90));
     pool.setColorAt(1, QColor(255, 220, 150, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(pool);
-    p.drawEllipse(QPointF(x, 312), 90, 22);
+    p.drawEllipse(QPointF(x, 300), 100, 30);
   }
 }
 

@@ -118,17 +118,32 @@ void Car(QPainter& p) {
   p.drawLine(0, 286, 750, 286);
 }
 
+// A passenger sitting on the bench: torso against the back, knees toward us.
+void Seated(QPainter& p, double x, const PersonLook& l) {
+  p.setPen(QPen(InkC, 1.2));
+  p.setBrush(l.legs.darker(110));
+  p.drawRect(QRectF(x - 11, 244, 9, 34));
+  p.drawRect(QRectF(x + 2, 244, 9, 34));
+  p.setBrush(QColor(30, 24, 20));
+  p.drawRoundedRect(QRectF(x - 13, 276, 12, 6), 2, 2);
+  p.drawRoundedRect(QRectF(x + 1, 276, 12, 6), 2, 2);
+  p.setBrush(l.legs);
+  p.drawRoundedRect(QRectF(x - 13, 232, 26, 14), 4, 4);
+  p.setBrush(l.top);
+  p.drawRoundedRect(QRectF(x - 14, 190, 28, 46), 6, 6);
+  p.drawRect(QRectF(x - 18, 194, 6, 32));
+  p.drawRect(QRectF(x + 12, 194, 6, 32));
+  p.setBrush(l.skin);
+  p.drawEllipse(QPointF(x, 178), 9, 10);
+  p.setBrush(l.hair);
+  p.drawChord(QRectF(x - 10, 166, 20, 18), 0, 180 * 16);
+}
+
 void Passengers(QPainter& p) {
   Rng rng(4);
-  // Seated passengers along the left bench.
+  // Seated passengers along the benches, facing the aisle.
   const struct { double x; uint32_t look; } seated[] = {{112, 11}, {170, 12}, {212, 13}, {300, 14}, {342, 15}, {688, 16}, {724, 17}};
-  for (const auto& s : seated) {
-    PersonLook l = RandomLook(s.look);
-    Person(p, {s.x, 262}, 84, l);
-    p.setPen(Qt::NoPen);
-    p.setBrush(l.legs);
-    p.drawRect(QRectF(s.x - 11, 224, 22, 12));
-  }
+  for (const auto& s : seated) Seated(p, s.x, RandomLook(s.look));
   // The man reading a paper (99, 201).
   p.setPen(QPen(InkC, 1.2));
   p.setBrush(QColor(240, 240, 230));
