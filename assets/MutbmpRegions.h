@@ -36,7 +36,9 @@ inline constexpr SheetSprite MutGrab[2] = {
 
 // Limb strips, 150 x 50: the left-facing strip starts at x 0 with the tip at
 // its left end; the right-facing strip ends at x 718 with the tip at its right
-// end. A limb oppShiftX wide shows the strip's outer oppShiftX columns.
+// end. A limb oppShiftX wide shows the strip's outer oppShiftX columns. The
+// limb runs along the strip's upper rows, where the tip's 30 x 24 attack box
+// lies.
 inline constexpr int MutLimbMaxW = 150, MutLimbH = 50, MutLimbRightEnd = 718;
 inline constexpr SheetSprite MutFistStripL{"fist strip L", 0, 650, 150, 50, 0, 700, kMasked, false};
 inline constexpr SheetSprite MutLegStripL{"leg strip L", 0, 750, 150, 50, 0, 800, kMasked, false};

@@ -302,8 +302,8 @@ Pose ShockPose(bool alt) {
   s.hip = {48, 62};
   s.torso = alt ? -10 : 4;
   s.head = alt ? 20 : -10;
-  s.armNear = {alt ? 130.0 : 110.0, alt ? 170.0 : 150.0};
-  s.armFar = {alt ? -120.0 : -140.0, alt ? -170.0 : -150.0};
+  s.armNear = {alt ? 120.0 : 100.0, alt ? 160.0 : 140.0};
+  s.armFar = {alt ? 160.0 : 150.0, alt ? -170.0 : 170.0};
   s.handNear = s.handFar = Hand::Open;
   s.legNear = {28, 10, 100};
   s.legFar = {-26, -16, 80};
@@ -465,8 +465,9 @@ FOUNDRY_SHEET(DORBMP) {
                                          [](QPainter& p) { SpinStreaks(p, QPointF(50, 58), 42, 30); }));
 
   for (int s = 0; s < 2; ++s) {
-    const kit::Look lit = Shocked(L, s == 0);
-    QImage cell = Figure(100, 110, lit, ShockPose(s == 1), [s](QPainter& p) { ShockBolts(p, 100, 110, 11 + s); });
+    // The same crackling pose in both facings; only the bolts differ.
+    const kit::Look lit = Shocked(L, true);
+    QImage cell = Figure(100, 110, lit, ShockPose(false), [s](QPainter& p) { ShockBolts(p, 100, 110, 11 + s); });
     kit::Place(c, iv::DorShock[s], s == 0 ? cell : kit::Mirrored(cell));
   }
   for (int k = 0; k < 4; ++k) kit::Place(c, iv::DorVictoryTurn[k], cellOf(iv::DorVictoryTurn[k], VictoryTurn(k)));

@@ -108,56 +108,54 @@ Pose Crouch() {
 
 // The body of a stretching limb: the limb runs off the cell's front edge,
 // where the separate strip picture carries it on.
-void LimbToEdge(QPainter& p, const kit::Look& L, QPointF from, double radius, bool leg) {
-  const QPointF to(104, from.y());
-  kit::FillShaded(p, kit::Capsule(from, to, radius, radius), leg ? L.pants : L.glove, L.outline);
-  if (leg) {
-    p.save();
-    p.setPen(QPen(L.pantsStripe.base, 2.4, Qt::SolidLine, Qt::FlatCap));
-    for (double x = from.x() + 4; x < 104; x += 7) p.drawLine(QPointF(x, from.y() - radius), QPointF(x - 2, from.y() + radius));
-    p.restore();
-  } else {
-    p.setPen(QPen(L.glove.shade, 1.0));
-    for (double x = from.x() + 6; x < 104; x += 8) p.drawLine(QPointF(x, from.y() - radius + 1), QPointF(x, from.y() + radius - 1));
-  }
+void LimbToEdge(QPainter& p, const kit::Look& L, QPointF from, QPointF to, double radius, bool leg) {
+  const QPainterPath limb = kit::Capsule(from, to, radius, radius);
+  kit::FillShaded(p, limb, leg ? L.pants : L.glove, L.outline);
+  const QPointF d = to - from;
+  const double len = std::max(0.1, std::hypot(d.x(), d.y()));
+  const QPointF u = d / len, n(-u.y(), u.x());
+  p.save();
+  p.setClipPath(limb);
+  p.setPen(leg ? QPen(L.pantsStripe.base, 2.4, Qt::SolidLine, Qt::FlatCap) : QPen(L.glove.shade, 1.0));
+  for (double k = leg ? 8 : 10; k < len; k += leg ? 7 : 8) p.drawLine(from + u * k - n * 8, from + u * k + n * 8);
+  p.restore();
 }
 
+// Where the limb leaves the body cell: its strip is drawn at these heights
+// below oppY, with the limb's tip in the strip's top rows.
+constexpr double kLimbY = 14;
+double LimbExitY(bool leg, bool crouching) { return (leg ? (crouching ? 75 : 39) : (crouching ? 48 : 16)) + kLimbY; }
+
 QImage LimbBody(const kit::Look& L, bool leg, bool crouching) {
+  constexpr double kDeg = 180 / 3.14159265358979323846;
   Pose s = crouching ? Crouch() : Stance();
   s.face = Face::Shout;
   s.hairFlow = 0.8;
-  double y = 0;
   if (!leg) {
     s.hip = crouching ? QPointF(42, 98) : QPointF(44, 68);
     s.torso = crouching ? 18 : 14;
-    s.armNear = {90, 90};
-    y = crouching ? 73 : 41;
   } else {
-    s.hip = crouching ? QPointF(42, 100) : QPointF(46, 64);
-    s.torso = crouching ? -10 : -16;
+    s.hip = crouching ? QPointF(42, 100) : QPointF(44, 64);
+    s.torso = crouching ? -10 : -18;
     s.head = 14;
-    s.legNear = {90, 90, 170};
     s.legFar = crouching ? kit::Limb{30, -80, -40} : kit::Limb{-6, 0, 100};
     s.armNear = {40, 120};
-    y = crouching ? 100 : 64;
   }
-  // Move the hip so the limb leaves at the height its strip is drawn.
-  if (!leg) {
-    const double shoulderY = s.hip.y() - L.torso * 0.86 * std::cos(s.torso * 3.14159265 / 180);
-    s.hip.ry() += y - shoulderY;
-  } else {
-    s.hip.ry() += y - s.hip.y();
-  }
-  const double tsin = std::sin(s.torso * 3.14159265 / 180);
-  const QPointF root = leg ? s.hip + QPointF(L.thigh, 0) : QPointF(s.hip.x() + L.torso * 0.86 * tsin + 20, y);
-  return Figure(100, 130, L, s, [&](QPainter& p) { if (!leg) LimbToEdge(p, L, root, 3.4, false); },
-                [&](QPainter& p) { if (leg) LimbToEdge(p, L, root, 4.4, true); });
+  const double t = s.torso / kDeg;
+  const QPointF root = leg ? s.hip : s.hip + QPointF(std::sin(t), -std::cos(t)) * (L.torso * 0.86);
+  const QPointF exit(104, LimbExitY(leg, crouching));
+  const double a = std::atan2(exit.x() - root.x(), exit.y() - root.y()) * kDeg;
+  if (leg)
+    s.legNear = {a, a, a};
+  else
+    s.armNear = {a, a};
+  return Figure(100, 130, L, s, [&](QPainter& p) { LimbToEdge(p, L, root, exit, leg ? 4.4 : 3.4, leg); });
 }
 
 // The stretching limb itself, tip at the right end.
 QImage LimbStrip(const kit::Look& L, bool leg) {
   return kit::RenderCell(150, 50, [&](QPainter& p) {
-    const double y = 25;
+    const double y = kLimbY;
     if (!leg) {
       kit::FillShaded(p, kit::Capsule(QPointF(-6, y), QPointF(136, y), 3.4, 3.6), L.glove, L.outline);
       p.setPen(QPen(L.glove.shade, 1.0));
@@ -203,11 +201,11 @@ Pose Guard() {
 
 Pose Hit() {
   Pose s = Stance();
-  s.hip = {52, 66};
-  s.torso = -30;
+  s.hip = {58, 66};
+  s.torso = -28;
   s.head = -24;
-  s.armNear = {-50, 0};
-  s.armFar = {-80, -40};
+  s.armNear = {-30, 20};
+  s.armFar = {-55, -10};
   s.legNear = {26, 0, 110};
   s.legFar = {-22, -10, 100};
   s.face = Face::Hurt;
@@ -219,8 +217,8 @@ Pose ShockPose(bool alt) {
   Pose s = Stance();
   s.torso = alt ? -4 : 6;
   s.head = alt ? 10 : -10;
-  s.armNear = {alt ? 150.0 : 130.0, alt ? 175.0 : 160.0};
-  s.armFar = {alt ? -150.0 : -130.0, alt ? -175.0 : -160.0};
+  s.armNear = {alt ? 120.0 : 100.0, alt ? 150.0 : 135.0};
+  s.armFar = {alt ? 170.0 : 160.0, alt ? -170.0 : 176.0};
   s.legNear = {26, 0, 115};
   s.legFar = {-26, -6, 105};
   s.face = Face::Grin;
@@ -257,6 +255,7 @@ Pose Lying() {
 Pose Grab(int step) {
   Pose s = Stance();
   if (step == 0) {
+    s.hip.rx() -= 8;
     s.torso = 18;
     s.head = -14;
     s.armNear = {84, 76};
@@ -389,7 +388,7 @@ FOUNDRY_SHEET(MUTBMP) {
   faced(iv::MutGuard, fig(Guard()));
   faced(iv::MutHit, fig(Hit()));
   for (int s = 0; s < 2; ++s) {
-    const kit::Look lit = Charged(L, s == 1);
+    const kit::Look lit = s == 1 ? Charged(L, true) : L;
     faced(iv::MutShock[s], Figure(100, 130, lit, ShockPose(s == 1), [s](QPainter& p) { Crackle(p, 21 + s); }));
   }
   faced(iv::MutKnockDown, Figure(150, 50, L, Lying()));
