@@ -11,6 +11,29 @@ inline constexpr i16 ScorePerPower = 5;
 inline constexpr i16 GroundY = 176;
 inline constexpr i16 RoundSeconds = 99;
 inline constexpr i16 FacingOffset = 529;
+inline constexpr i16 HeroStartX = 100, HeroStartY = GroundY;
+inline constexpr i16 OppStartX = 450;
+inline constexpr i16 CameraHomeX = 70, CameraHomeY = 20;
+// Step units: a walking step (doubled in the spin kicks), a vertical step of
+// jumps and falls, and a camera step.
+inline constexpr i16 WalkStep = 16, SpinKickStep = 32, FallStep = 30, CameraStep = 2;
+
+// Each opponent's body, set at every round build, and its ground line in BACK.
+struct OpponentBody {
+  i16 width, height, startY, groundY;
+};
+inline constexpr OpponentBody OpponentBodies[7] = {
+    {80, 130, 156, 176},  // 0: not an opponent; read as Viv-Ivuvavu
+    {80, 130, 156, 176},  // 1 Viv-Ivuvavu
+    {70, 110, 176, 196},  // 2 Jennifer
+    {130, 150, 146, 166}, // 3 Takomatu
+    {80, 110, 176, 196},  // 4 Kumeo
+    {80, 110, 176, 196},  // 5 Iyokotu
+    {80, 110, 176, 196},  // 6 Vendrel
+};
+inline const OpponentBody& OpponentBodyOf(int opponentNo) {
+  return OpponentBodies[opponentNo >= 1 && opponentNo <= 6 ? opponentNo : 0];
+}
 
 enum FighterStates : i16 {
   FighterNeutral = 0,
@@ -28,6 +51,13 @@ enum FighterStates : i16 {
   FighterThrown = 14,
 };
 
+// Once a round is decided these states hold until the round flow takes
+// over: a late shot or hit must not change them, or the hand-over would
+// never come and the loss could be counted twice.
+inline bool InRoundEndState(i16 state) {
+  return state == FighterKO || state == FighterVictory || state == FighterTimeOver;
+}
+
 enum JumpPhases : i16 { JumpOnGround = 0, JumpRising = 1, JumpFalling = 2 };
 
 enum RoundFlows : i16 {
@@ -38,6 +68,21 @@ enum RoundFlows : i16 {
   RoundDrawn = 4,
   RoundVsIntro = 5,
 };
+
+// A guard lowers the attacker's power in place: 2 becomes 0, any other power
+// is halved, halves going to the even neighbour (4 gives 2, 6 gives 3).
+inline i16 GuardedPower(i16 power) {
+  if (power == 2) return 0;
+  const int half = power >= 0 ? power / 2 : -((-power) / 2);
+  if (power % 2 == 0) return i16(half);
+  const int lo = power > 0 ? half : half - 1;  // the two neighbours of power / 2
+  return i16(lo % 2 == 0 ? lo : lo + 1);
+}
+
+// Counters that grow every frame of a state that may last: held at 32767.
+inline void CountHeld(i16& counter) {
+  if (counter < 32767) ++counter;
+}
 
 // Boxes meet when they overlap, edges included.
 inline bool BoxesMeet(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
@@ -117,6 +162,8 @@ struct RoundState {
   // A loop counter of the main window that the WIN tally borrows as a flag
   // (the vitality line is drawn) and the wait screen as its column counter.
   i16 loopIndex = 0;
+  // 1 while the continue screen answers a key release.
+  i16 continueScreenUp = 0;
 };
 
 struct Camera {
@@ -124,5 +171,66 @@ struct Camera {
 };
 
 struct FightRecord : HeroFighter, HeroShotState, OpponentFighter, OpponentShotState, RoundState, Camera {};
+
+// What the round build sets before every round; the rest stays as it was.
+inline void ResetForRoundBuild(FightRecord& f, int opponentNo) {
+  const OpponentBody& body = OpponentBodyOf(opponentNo);
+  f.heroLife = FullLife;
+  f.oppLife = FullLife;
+  f.oppX = OppStartX;
+  f.oppY = body.startY;
+  f.oppWidth = body.width;
+  f.oppHeight = body.height;
+  f.heroX = HeroStartX;
+  f.heroY = HeroStartY;
+  f.heroWidth = 80;
+  f.heroHeight = 110;
+  f.heroDirX = 0;
+  f.oppDirX = 0;
+  f.oppHeightStep = 0;
+  f.scrollX = CameraHomeX;
+  f.scrollY = CameraHomeY;
+  f.heroTimeUpDone = 0;
+  f.oppTimeUpDone = 0;
+}
+
+// What FIGHT sets in the record as a round begins. The caller also resets
+// the stage animation, starts Timer1, Timer6 and Timer2 and enters ModeFight.
+// Left as they were: the move counters and shift fields, walk frames, hurt
+// tops, contact flags, oppPlan, attack boxes and powers, and both shots.
+inline void ResetAtFight(FightRecord& f) {
+  f.heroX = HeroStartX;
+  f.heroY = HeroStartY;
+  f.heldKey = 0;
+  f.heroDirX = 0;
+  f.oppDirX = 0;
+  f.oppHeightStep = 0;
+  f.heroState = FighterNeutral;
+  f.heroPoseShown = 0;
+  f.heroMoveStep = 0;
+  f.heroHitStreak = 0;
+  f.heroJumpPhase = JumpOnGround;
+  f.heroCrouching = 0;
+  f.heroShocked = 0;
+  f.loserSettled = 0;
+  f.heroTimeUpDone = 0;
+  f.oppTimeUpDone = 0;
+  f.oppState = FighterNeutral;
+  f.oppPoseShown = 0;
+  f.oppMoveStep = 0;
+  f.oppHitStreak = 0;
+  f.oppJumpPhase = JumpOnGround;
+  f.oppCrouching = 0;
+  f.oppAuxCount = 0;
+  f.oppPlanAge = 0;
+  f.oppPlanLength = 0;
+  f.heroFacing = 0;
+  f.oppFacing = 0;
+  f.roundTime = RoundSeconds;
+  f.scrollX = CameraHomeX;
+  f.scrollY = CameraHomeY;
+  f.heroWidth = 80;
+  f.heroHeight = 110;
+}
 
 }  // namespace iv

@@ -1,0 +1,254 @@
+// The hero's attacks: each attack box and power against an opponent standing
+// at the box's edge, the special moves' key windows, and the traces of the
+// spin kick, the rising spin and the throw.
+#include <vector>
+
+#include "tests/FightFixture.h"
+
+using namespace iv;
+using namespace ivtest;
+
+namespace {
+
+struct HeroAttackTest : FightFixture {
+  // One attack frame of the hero at x 100 on the ground, facing the given way.
+  void Attack(i16 state, i16 crouching, bool facingRight) {
+    f.heroState = state;
+    f.heroPoseShown = 0;
+    f.heroCrouching = crouching;
+    f.heroFacing = facingRight ? 0 : FacingOffset;
+    f.heroShiftX = facingRight ? 0 : 30;
+    f.heroX = 100;
+    f.heroY = GroundY;
+    HeroStep(g);
+  }
+};
+
+TEST_F(HeroAttackTest, EachAttackLandsWithItsPowerExactlyUpToItsBoxEdge) {
+  struct Case {
+    const char* name;
+    i16 state, crouching;
+    i16 xRight, xLeft, y, w, h;
+  } cases[] = {
+      {"punch", FighterPunch, 0, 87, -26, 30, 36, 24},
+      {"crouching punch", FighterPunch, 1, 84, -20, 43, 45, 27},
+      {"kick", FighterKick, 0, 88, -22, 24, 37, 31},
+      {"crouching kick", FighterKick, 1, 86, -21, 77, 41, 31},
+  };
+  for (const auto& c : cases) {
+    for (bool right : {true, false}) {
+      // The opponent's hurt box touching the box's far edge, then one px beyond.
+      const int touching = right ? 100 + c.xRight + c.w : 100 + c.xLeft - f.oppWidth;
+      for (int beyond : {0, 1}) {
+        SCOPED_TRACE(std::string(c.name) + (right ? " right" : " left") + (beyond ? " beyond" : " touching"));
+        f.oppState = FighterNeutral;
+        f.oppHitStreak = 0;
+        f.oppX = i16(right ? touching + beyond : touching - beyond);
+        Attack(c.state, c.crouching, right);
+        EXPECT_EQ(f.heroHitPower, 2);
+        EXPECT_EQ(f.heroHitX, right ? c.xRight : c.xLeft);
+        EXPECT_EQ(f.heroHitY, c.y);
+        EXPECT_EQ(f.heroHitW, c.w);
+        EXPECT_EQ(f.heroHitH, c.h);
+        EXPECT_EQ(f.oppState, beyond ? FighterNeutral : FighterHit);
+        EXPECT_EQ(f.heroPoseShown, 1);
+        // The crouching kick sets up a knock-down, landed or not.
+        EXPECT_EQ(f.oppHitStreak, c.state == FighterKick && c.crouching ? 5 : 0);
+      }
+    }
+  }
+}
+
+TEST_F(HeroAttackTest, AnOpponentAlreadyHitIsNotTestedAgain) {
+  f.oppState = FighterHit;
+  f.heroHitPower = 0;
+  f.oppX = 200;
+  Attack(FighterKick, 1, true);
+  EXPECT_EQ(f.heroHitPower, 0);
+  EXPECT_EQ(f.oppHitStreak, 0);
+}
+
+TEST_F(HeroAttackTest, APunchLastsTheAttackFrameAndTheMoveEndFrame) {
+  StartFrames();
+  Press(VkPunch);
+  Frames(1);
+  EXPECT_EQ(f.heroState, FighterPunch);
+  EXPECT_EQ(f.heroPoseShown, 1);
+  EXPECT_EQ(Played("ボッ.WAV"), 1);
+  Frames(1);
+  EXPECT_EQ(f.heroState, FighterNeutral);
+  EXPECT_EQ(f.heroPoseShown, 0);
+}
+
+TEST_F(HeroAttackTest, ASecondKeyStartsASpecialMoveOnlyBeforeTheAttackIsDrawn) {
+  struct Case {
+    int attackKey, secondKey;
+    const char* sound;
+  } cases[] = {
+      {VkPunch, VkRight, "KAZEDAN.WAV"},  // forward: the projectile
+      {VkKick, VkLeft, "GEKI.WAV"},       // back: the flying spin kick
+      {VkPunch, VkJump, "SIMU.WAV"},      // Jump: the rising spin
+  };
+  for (const auto& c : cases) {
+    for (bool late : {false, true}) {
+      SCOPED_TRACE(std::string(c.sound) + (late ? " late" : " in time"));
+      ResetAtFight(f);
+      f.oppX = 560;
+      g.t.Timer4.stop();
+      hp.wave.played.clear();
+      StartFrames();
+      Press(VkDuck);
+      Frames(1);
+      Press(c.attackKey);
+      if (late) Frames(1);
+      Press(c.secondKey);
+      Frames(8);
+      EXPECT_EQ(Played(c.sound), late ? 0 : 1);
+      if (late) {
+        EXPECT_EQ(f.heroState, FighterNeutral);
+      }
+      g.t.Timer2.stop();
+      Release(c.secondKey);
+      Release(VkDuck);
+    }
+  }
+}
+
+TEST_F(HeroAttackTest, TheProjectileIsRefusedWhileAShotFlies) {
+  f.heroShotDir = 0;
+  g.t.Timer4.start(g.c.HeroShotIntervalMs);
+  StartFrames();
+  Press(VkDuck);
+  Frames(1);
+  Press(VkPunch);
+  Press(VkRight);
+  EXPECT_EQ(f.heroState, FighterPunch);
+}
+
+TEST_F(HeroAttackTest, TheProjectileChargesFiveFramesThenReleasesItsShot) {
+  f.oppX = 560;
+  StartFrames();
+  Press(VkDuck);
+  Frames(1);
+  Press(VkPunch);
+  Press(VkRight);
+  std::vector<int> rows;
+  for (int i = 0; i < 5; ++i) {
+    rows.push_back(f.heroMoveTicks);
+    Frames(1);
+  }
+  EXPECT_EQ(rows, (std::vector<int>{0, 220, 0, 220, 0}));
+  EXPECT_EQ(f.heroMoveStep, 5);
+  EXPECT_FALSE(g.t.Timer4.running());
+  Frames(1);  // release
+  EXPECT_TRUE(g.t.Timer4.running());
+  EXPECT_EQ(g.t.Timer4.interval(), g.c.HeroShotIntervalMs);
+  EXPECT_EQ(f.heroShotX, 100 + 130);
+  EXPECT_EQ(f.heroShotY, GroundY + 10);
+  EXPECT_EQ(f.heroShotDir, 1);
+  EXPECT_EQ(Played("KAZEDAN.WAV"), 1);
+  Frames(1);  // move end; the forward key held ends the crouch there
+  EXPECT_EQ(f.heroState, FighterNeutral);
+  EXPECT_EQ(f.heroCrouching, 0);
+}
+
+TEST_F(HeroAttackTest, TheSpinKickRisesSpinsEightFramesThenFallsBack) {
+  f.oppX = 600;
+  f.heroCrouching = 1;
+  f.heldKey = VkDuck;
+  f.heroState = HeroSpinKick;
+  f.heroMoveStep = 0;
+  std::vector<int> xs, ys, shifts;
+  for (int i = 0; i < 10; ++i) {
+    HeroStep(g);
+    xs.push_back(f.heroX);
+    ys.push_back(f.heroY);
+    shifts.push_back(f.heroShiftX);
+  }
+  EXPECT_EQ(xs, (std::vector<int>{100, 132, 164, 196, 228, 260, 292, 324, 356, 372}));
+  EXPECT_EQ(ys, (std::vector<int>{146, 146, 146, 146, 146, 146, 146, 146, 146, 176}));
+  EXPECT_EQ(shifts, (std::vector<int>{0, 0, 0, 30, 0, 0, 0, 30, 0, 0}));
+  EXPECT_EQ(f.heroHitPower, 4);
+  EXPECT_EQ(f.heroCrouching, 0);
+  EXPECT_EQ(f.heroJumpPhase, JumpOnGround);
+  EXPECT_EQ(Played("GEKI.WAV"), 1);
+  EXPECT_EQ(Played("スチャッ.WAV"), 1);
+  HeroStep(g);  // heroPoseShown ends the state
+  EXPECT_EQ(f.heroState, FighterNeutral);
+}
+
+TEST_F(HeroAttackTest, TheSpinKickBoxesLieAheadThenBehind) {
+  f.heroState = HeroSpinKick;
+  f.heroY = 146;
+  f.heroDirX = 1;
+  f.heroMoveStep = 1;
+  f.oppX = 100 + 32 + 88 + 37;  // touching the front box after the 32-px move
+  HeroStep(g);
+  EXPECT_EQ(f.heroHitX, 88);
+  EXPECT_EQ(f.heroHitPower, 4);
+  EXPECT_EQ(f.oppState, FighterHit);
+  f.oppState = FighterNeutral;
+  f.heroMoveStep = 3;
+  HeroStep(g);
+  EXPECT_EQ(f.heroHitX, 2);
+}
+
+TEST_F(HeroAttackTest, TheRisingSpinClimbsElevenFramesTurningEveryFrame) {
+  f.oppX = 600;
+  f.heroCrouching = 1;
+  f.heldKey = VkDuck;
+  f.heroJumpPhase = JumpRising;
+  f.heroState = HeroRisingSpin;
+  f.heroMoveStep = 0;
+  std::vector<int> facings;
+  for (int i = 0; i < 11; ++i) {
+    HeroStep(g);
+    facings.push_back(f.heroFacing);
+    if (i < 10) {
+      EXPECT_EQ(f.heroState, HeroRisingSpin) << i;
+    }
+  }
+  EXPECT_EQ(f.heroX, 100 + 16 * 9);
+  EXPECT_EQ(f.heroY, -154);
+  EXPECT_EQ(f.scrollY, 8);
+  EXPECT_EQ(f.heroState, FighterNeutral);
+  EXPECT_EQ(f.heroJumpPhase, JumpFalling);
+  EXPECT_EQ(f.heroHitPower, 4);
+  EXPECT_EQ(f.heroHitW, 100);
+  EXPECT_EQ(f.heroHitH, 130);
+  EXPECT_EQ(facings.front(), FacingOffset);
+  EXPECT_EQ(facings.back(), FacingOffset);
+  // Still crouching: he hangs there until the crouch ends, then falls home.
+  for (int i = 0; i < 3; ++i) HeroStep(g);
+  EXPECT_EQ(f.heroY, -154);
+  f.heldKey = 0;
+  for (int i = 0; i < 20 && f.heroJumpPhase != JumpOnGround; ++i) HeroStep(g);
+  EXPECT_EQ(f.heroY, GroundY);
+  EXPECT_EQ(f.scrollY, 20);
+  EXPECT_EQ(Played("SIMU.WAV"), 1);
+}
+
+TEST_F(HeroAttackTest, TheThrowTakesTheOpponentOnItsFirstFrameAndEndsOnItsSecond) {
+  f.heroState = HeroThrow;
+  f.heroMoveStep = 0;
+  f.heroTouching = 1;
+  f.oppTouching = 1;
+  f.oppPlanAge = 4;
+  f.oppPlanLength = 9;
+  f.oppMoveTicks = 3;
+  HeroStep(g);
+  EXPECT_EQ(f.oppState, FighterThrown);
+  EXPECT_EQ(f.heroHitPower, 6);
+  EXPECT_EQ(f.oppHitStreak, 5);
+  EXPECT_EQ(f.oppMoveTicks, 0);
+  EXPECT_EQ(f.oppPlanAge, 0);
+  EXPECT_EQ(f.oppPlanLength, 0);
+  EXPECT_EQ(f.heroTouching, 1);
+  HeroStep(g);
+  EXPECT_EQ(f.heroState, FighterNeutral);
+  EXPECT_EQ(f.heroMoveStep, 0);
+  EXPECT_EQ(f.heroTouching, 0);
+  EXPECT_EQ(f.oppTouching, 0);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+// The hero's movement through the real frame tick and key handlers: walking
+// and its limits, the camera carrying the opponent the other way, contact,
+// crouching and the jump.
+#include <vector>
+
+#include "tests/FightFixture.h"
+
+using namespace iv;
+using namespace ivtest;
+
+namespace {
+
+struct HeroMoveTest : FightFixture {};
+
+TEST_F(HeroMoveTest, WalkingStopsBeyondTheLimitsWhileTheCameraKeepsTheOpponentInPlace) {
+  struct Case {
+    int key;
+    i16 oppX;  // out of the way, on the side he walks away from
+    i16 stopX;
+    i16 cameraEnd;
+  } cases[] = {{VkRight, 40, 532, 96}, {VkLeft, 450, -12, 56}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    ResetAtFight(f);
+    f.oppX = c.oppX;
+    f.oppShotX = 300;
+    const int oppInBack = f.oppX + f.scrollX, shotInBack = f.oppShotX + f.scrollX;
+    StartFrames();
+    Press(c.key);
+    int walkFrames = 0;
+    for (int i = 0; i < 60; ++i) {
+      const i16 before = f.heroX;
+      Frames(1);
+      if (f.heroX != before) ++walkFrames;
+      // The opponent and its shot keep their place in BACK as the camera moves.
+      ASSERT_EQ(f.oppX + f.scrollX, oppInBack) << "frame " << i;
+      ASSERT_EQ(f.oppShotX + f.scrollX, shotInBack) << "frame " << i;
+      ASSERT_GE(f.scrollX, 2);
+      ASSERT_LE(f.scrollX, 130);
+    }
+    EXPECT_EQ(f.heroX, c.stopX);
+    EXPECT_EQ(f.heroDirX, 0);
+    EXPECT_EQ(walkFrames, c.key == VkRight ? 27 : 7);
+    EXPECT_EQ(f.scrollX, c.cameraEnd);
+    g.t.Timer2.stop();
+    Release(c.key);
+  }
+}
+
+TEST_F(HeroMoveTest, TheCameraFollowsOnlyPastItsMarginsAndStopsAtItsClamps) {
+  struct Case {
+    i16 heroX, dirKey, scrollX;
+    i16 scrollAfter;
+  } cases[] = {
+      {308, VkRight, 70, 70},    // steps to 324, looks ahead to 340: not past it
+      {310, VkRight, 70, 72},    // ahead 342
+      {400, VkRight, 130, 130},  // clamped
+      {232, VkLeft, 70, 70},     // steps to 216, looks ahead to 200: not past it
+      {230, VkLeft, 70, 68},     // ahead 198
+      {150, VkLeft, 2, 2},       // clamped
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heroX);
+    ResetAtFight(f);
+    f.heroX = c.heroX;
+    f.scrollX = c.scrollX;
+    f.oppX = c.dirKey == VkRight ? 0 : 560;
+    Press(c.dirKey);
+    HeroStep(g);
+    EXPECT_EQ(f.scrollX, c.scrollAfter);
+    Release(c.dirKey);
+  }
+}
+
+TEST_F(HeroMoveTest, WalkingIntoTheOpponentIsRefusedAndLetsPunchThrow) {
+  f.oppX = 200;
+  StartFrames();
+  Press(VkRight);
+  Frames(4);
+  EXPECT_EQ(f.heroX, 116);  // the step to 132 would touch at 212 >= 200
+  EXPECT_EQ(f.heroDirX, 0);
+  EXPECT_EQ(f.heroTouching, 1);
+  const i16 walkFrame = f.heroWalkFrame;
+  Frames(1);
+  EXPECT_EQ(f.heroWalkFrame, walkFrame);  // no walk animation against him
+  Press(VkPunch);
+  EXPECT_EQ(f.heroState, HeroThrow);  // the punch test after it sees the throw
+  EXPECT_EQ(f.heroMoveStep, 0);
+}
+
+TEST_F(HeroMoveTest, TheJumpRisesTenStepsFallsBackAndLandsOnceWithTheCameraHome) {
+  StartFrames();
+  Press(VkJump);
+  std::vector<int> ys, scrolls;
+  for (int i = 0; i < 21; ++i) {
+    Frames(1);
+    ys.push_back(f.heroY);
+    scrolls.push_back(f.scrollY);
+    ASSERT_EQ(f.oppY + f.scrollY, 176 + 20) << "frame " << i;
+  }
+  const std::vector<int> expectY = {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -94,
+                                    -64, -34, -4, 26, 56, 86, 116, 146, 176, 176};
+  EXPECT_EQ(ys, expectY);
+  const std::vector<int> expectScroll = {20, 20, 20, 20, 18, 16, 14, 12, 10, 10, 12,
+                                         14, 16, 18, 20, 20, 20, 20, 20, 20, 20};
+  EXPECT_EQ(scrolls, expectScroll);
+  EXPECT_EQ(f.heroJumpPhase, JumpOnGround);
+  EXPECT_EQ(Played("スチャッ.WAV"), 1);
+}
+
+TEST_F(HeroMoveTest, AJumpIntoTheOpponentIsPushedAwayFromItsCentre) {
+  f.oppX = 190;  // centre 225; the hero's next centre 172
+  f.heroX = 100;
+  f.heroJumpPhase = JumpRising;
+  f.heldKey = VkRight;
+  HeroStep(g);
+  // Moved 16 to 116, then pushed back 16 as his next box meets the opponent.
+  EXPECT_EQ(f.heroX, 100);
+}
+
+TEST_F(HeroMoveTest, AtTheLeftEdgeThePushApartGoesEitherWayByChance) {
+  struct Case {
+    double r;
+    i16 x;
+  } cases[] = {{0.2, -20 + 16}, {0.7, -20 - 16}};
+  for (const auto& c : cases) {
+    ResetAtFight(f);
+    f.oppX = 10;
+    f.heroX = -20;
+    f.heroY = 100;
+    f.heroJumpPhase = JumpFalling;
+    // Centres: opponent 45, hero -20 + 40 = 20: to his right, but he stands
+    // below 0, so neither rule applies.
+    struct Fixed : Random {
+      double v;
+      explicit Fixed(double x) : v(x) {}
+      double next() override { return v; }
+      void reseedFromClock() override {}
+    } fixed(c.r);
+    g.pf.random = &fixed;
+    HeroStep(g);
+    g.pf.random = &hp.random;
+    EXPECT_EQ(f.heroX, c.x) << c.r;
+  }
+}
+
+TEST_F(HeroMoveTest, CrouchHoldsUntilAnyReleaseButPunchOrKick) {
+  StartFrames();
+  Press(VkDuck);
+  Frames(1);
+  EXPECT_EQ(f.heroCrouching, 1);
+  EXPECT_EQ(f.heroHurtTop, 30);
+  Release(VkPunch);
+  Release(VkKick);
+  Frames(1);
+  EXPECT_EQ(f.heroCrouching, 1);
+  // Pressing and releasing Jump while crouching: the crouch ends, and the
+  // pending jump starts on the frame after.
+  Press(VkJump);
+  EXPECT_EQ(f.heroJumpPhase, JumpRising);
+  Release(VkJump);
+  EXPECT_EQ(f.heldKey, 0);
+  Frames(1);
+  EXPECT_EQ(f.heroCrouching, 0);
+  EXPECT_EQ(f.heroHurtTop, 0);
+  EXPECT_EQ(f.heroY, 176);
+  Frames(1);
+  EXPECT_EQ(f.heroY, 146);
+}
+
+TEST_F(HeroMoveTest, HoldingRightThenTappingLeftStopsTheHero) {
+  f.oppX = 560;
+  StartFrames();
+  Press(VkRight);
+  Press(VkLeft);
+  EXPECT_EQ(f.heldKey, VkLeft);
+  Release(VkLeft);
+  EXPECT_EQ(f.heldKey, 0);
+  const i16 x = f.heroX;
+  Frames(2);
+  EXPECT_EQ(f.heroX, x);
+}
+
+TEST_F(HeroMoveTest, ThePausedFrameTickDrawsAndMovesNothing) {
+  StartFrames();
+  Press(VkRight);
+  g.c.Paused = 1;
+  g.s.PP.clear(Black);
+  Frames(3);
+  EXPECT_EQ(f.heroX, 100);
+  EXPECT_EQ(g.s.PP.at(300, 100), Black);
+  g.c.Paused = 0;
+  Frames(1);
+  EXPECT_EQ(f.heroX, 116);
+  EXPECT_EQ(g.s.PP.at(300, 20), Backdrop);
+}
+
+TEST_F(HeroMoveTest, ACameraWindowPastTheStageReadsBlack) {
+  f.scrollY = 30;  // the window's last 9 rows lie below BACK's 336
+  f.oppX = 500;
+  StartFrames();
+  Frames(1);
+  EXPECT_EQ(g.s.PP.at(300, 305), Backdrop);
+  EXPECT_EQ(g.s.PP.at(300, 306), Black);
+  EXPECT_EQ(g.s.PP.at(300, 314), Black);
+}
+
+}  // namespace
