@@ -17,8 +17,9 @@ using namespace scenery;
 
 void Sky(QPainter& p) {
   QLinearGradient g(0, 0, 0, 200);
-  g.setColorAt(0, QColor(90, 130, 200));
-  g.setColorAt(0.6, QColor(240, 180, 130));
+  g.setColorAt(0, QColor(50, 80, 170));
+  g.setColorAt(0.35, QColor(120, 130, 200));
+  g.setColorAt(0.7, QColor(245, 160, 110));
   g.setColorAt(1, QColor(250, 210, 160));
   p.fillRect(0, 0, 750, 220, g);
   p.setPen(Qt::NoPen);
@@ -108,12 +109,34 @@ void Crane(QPainter& p) {
 }
 
 void Rooftop(QPainter& p) {
-  // Scaffolding and a half-built floor behind the roof edge.
-  p.setPen(QPen(QColor(60, 60, 70), 3));
-  for (int x = 0; x < 750; x += 40) p.drawLine(x, 160, x, 262);
-  for (int y = 170; y < 262; y += 30) p.drawLine(0, y, 750, y);
-  p.setPen(QPen(QColor(60, 60, 70), 1.5));
-  for (int x = 0; x < 750; x += 40) p.drawLine(x, 170, x + 40, 200);
+  // The steel skeleton of the next floor going up behind the roof edge:
+  // orange girders, a few planks and scaffold pipes at the sides.
+  const QColor girder(230, 110, 30), girderDark(150, 60, 20);
+  for (int x = 0; x <= 760; x += 76) {
+    p.setPen(QPen(girderDark, 7));
+    p.drawLine(x, 150, x, 248);
+    p.setPen(QPen(girder, 4));
+    p.drawLine(x, 150, x, 248);
+  }
+  for (int y : {150, 198}) {
+    p.setPen(QPen(girderDark, 7));
+    p.drawLine(0, y, 750, y);
+    p.setPen(QPen(girder, 4));
+    p.drawLine(0, y, 750, y);
+  }
+  p.setPen(QPen(girderDark, 2));
+  for (int x = 0; x < 750; x += 76) {
+    p.drawLine(x, 150, x + 38, 198);
+    p.drawLine(x + 76, 150, x + 38, 198);
+  }
+  p.setPen(QPen(QColor(40, 30, 20), 1));
+  p.setBrush(QColor(200, 160, 100));
+  for (int x : {80, 300, 540}) p.drawRect(QRectF(x, 192, 60, 6));
+  p.setPen(QPen(QColor(150, 150, 160), 2));
+  for (int x = 700; x < 750; x += 12) p.drawLine(x, 120, x, 248);
+  for (int y = 126; y < 248; y += 24) p.drawLine(700, y, 750, y);
+  // A worker in a hard hat walking a beam.
+  Person(p, {452, 196}, 40, {QColor(230, 180, 140), QColor(250, 220, 30), QColor(40, 90, 200), QColor(50, 50, 60)});
   // The rooftop pole with a worker dangling from it (58, 117).
   p.setPen(QPen(QColor(120, 120, 130), 4));
   p.drawLine(40, 260, 40, 110);

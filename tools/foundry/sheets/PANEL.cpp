@@ -94,7 +94,7 @@ FOUNDRY_SHEET(PANEL) {
   for (const Rect& l : Lamps) {
     p.fillRect(QRect(l.x - 2, l.y - 2, l.w + 4, l.h + 4), QColor(10, 10, 16));
     p.fillRect(QRect(l.x - 1, l.y - 1, l.w + 2, l.h + 2), QColor(190, 170, 90));
-    p.fillRect(R(l), QColor(128, 128, 128));
+    p.fillRect(R(l), QColor(192, 192, 192));  // unlit, as the game paints them
   }
   // The clock: the TIME caption over a dark box with faint segment ghosts.
   Caption(p, "TIME", QRectF(TimeCaption.x, TimeCaption.y, TimeCaption.w, TimeCaption.h), 14, QColor(255, 255, 255),

@@ -91,15 +91,6 @@ void Storefronts(QPainter& p) {
   p.drawLine(QPointF(72, 176), QPointF(84, 160));
   Neon(p, [] { QPainterPath a; a.addRect(4, 146, 28, 60); return a; }(), QColor(255, 60, 120), 2);
   NeonText(p, "BAR", QRectF(4, 150, 28, 52), 11, QColor(255, 240, 120));
-  // The red scooter parked at (50, 240).
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  p.setBrush(QColor(20, 20, 20));
-  p.drawEllipse(QPointF(56, 266), 6, 6);
-  p.drawEllipse(QPointF(86, 266), 6, 6);
-  p.setBrush(QColor(220, 30, 30));
-  p.drawPolygon(QPolygonF({{50, 262}, {60, 248}, {80, 250}, {90, 262}, {84, 264}, {56, 264}}));
-  p.drawRect(QRectF(80, 240, 4, 12));
-
   // The hotel with its sign.
   Building(p, 150, 20, 110, QColor(70, 60, 90), 5);
   p.setPen(QPen(QColor(20, 10, 10), 2));
@@ -201,6 +192,22 @@ void Road(QPainter& p) {
     p.setBrush(glows[rng.below(4)]);
     p.drawRect(QRectF(rng.below(750), 268 + rng.below(40), 4 + rng.below(20), 1 + rng.below(2)));
   }
+  // The red scooter parked on the pavement at (50, 240).
+  p.setPen(QPen(QColor(10, 10, 10), 1.5));
+  p.setBrush(QColor(20, 20, 20));
+  p.drawEllipse(QPointF(56, 266), 6, 6);
+  p.drawEllipse(QPointF(86, 266), 6, 6);
+  p.setBrush(QColor(220, 30, 30));
+  p.drawPolygon(QPolygonF({{50, 262}, {60, 248}, {80, 250}, {90, 262}, {84, 264}, {56, 264}}));
+  p.drawRect(QRectF(80, 240, 4, 12));
+
+  // A manhole and a puddle holding the neon.
+  p.setPen(QPen(QColor(20, 18, 24), 1.5));
+  p.setBrush(QColor(70, 66, 80));
+  p.drawEllipse(QPointF(520, 318), 26, 7);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 90, 200, 60));
+  p.drawEllipse(QPointF(250, 284), 40, 5);
   // Lane marks.
   p.setBrush(QColor(220, 220, 200));
   for (int x = 10; x < 750; x += 80) p.drawRect(QRectF(x, 298, 40, 3));
