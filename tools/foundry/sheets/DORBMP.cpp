@@ -212,11 +212,11 @@ Pose Guard() {
 
 Pose Hit() {
   Pose s;
-  s.hip = {50, 62};
-  s.torso = -26;
-  s.head = -20;
-  s.armNear = {-40, 10};
-  s.armFar = {-70, -30};
+  s.hip = {48, 62};
+  s.torso = -22;
+  s.head = -28;
+  s.armNear = {50, 80};
+  s.armFar = {-40, 10};
   s.handNear = s.handFar = Hand::Open;
   s.legNear = {22, -2, 100};
   s.legFar = {-20, -14, 86};

@@ -142,9 +142,6 @@ QImage ShoutBalloon() {
     p.setPen(QPen(kInk, 2.4));
     p.setBrush(QColor(255, 255, 255));
     p.drawPolygon(poly);
-    p.setPen(QPen(QColor(255, 230, 120), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(26, 22, 100, 52));
   });
 }
 
