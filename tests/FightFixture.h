@@ -36,8 +36,7 @@ struct FightFixture : ::testing::Test {
     g.c.OpponentNo = 2;
     g.s.BACK.resize(750, 336, Backdrop);
     iv::ResetForRoundBuild(f, g.c.OpponentNo);
-    iv::ResetAtFight(f);
-    StandStill();
+    NewRound();
     g.c.ScreenMode = iv::ModeFight;
   }
 
@@ -48,6 +47,12 @@ struct FightFixture : ::testing::Test {
     f.oppPlan = 0;
     f.oppPlanAge = 0;
     f.oppPlanLength = 32767;
+  }
+
+  // FIGHT again, for the next case of a table.
+  void NewRound() {
+    iv::ResetAtFight(f);
+    StandStill();
   }
 
   void StartFrames() { g.t.Timer2.start(g.c.FrameIntervalMs); }

@@ -92,7 +92,7 @@ TEST_F(HeroAttackTest, ASecondKeyStartsASpecialMoveOnlyBeforeTheAttackIsDrawn) {
   for (const auto& c : cases) {
     for (bool late : {false, true}) {
       SCOPED_TRACE(std::string(c.sound) + (late ? " late" : " in time"));
-      ResetAtFight(f);
+      NewRound();
       f.oppX = 560;
       g.t.Timer4.stop();
       hp.wave.played.clear();

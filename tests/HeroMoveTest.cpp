@@ -21,7 +21,7 @@ TEST_F(HeroMoveTest, WalkingStopsBeyondTheLimitsWhileTheCameraKeepsTheOpponentIn
   } cases[] = {{VkRight, 40, 532, 96}, {VkLeft, 450, -12, 56}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    ResetAtFight(f);
+    NewRound();
     f.oppX = c.oppX;
     f.oppShotX = 300;
     const int oppInBack = f.oppX + f.scrollX, shotInBack = f.oppShotX + f.scrollX;
@@ -61,7 +61,7 @@ TEST_F(HeroMoveTest, TheCameraFollowsOnlyPastItsMarginsAndStopsAtItsClamps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heroX);
-    ResetAtFight(f);
+    NewRound();
     f.heroX = c.heroX;
     f.scrollX = c.scrollX;
     f.oppX = c.dirKey == VkRight ? 0 : 560;
@@ -124,7 +124,7 @@ TEST_F(HeroMoveTest, AtTheLeftEdgeThePushApartGoesEitherWayByChance) {
     i16 x;
   } cases[] = {{0.2, -20 + 16}, {0.7, -20 - 16}};
   for (const auto& c : cases) {
-    ResetAtFight(f);
+    NewRound();
     f.oppX = 10;
     f.heroX = -20;
     f.heroY = 100;

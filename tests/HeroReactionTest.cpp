@@ -29,7 +29,7 @@ TEST_F(HeroReactionTest, GuardingHalvesThePowerAndCleanHitsCostSevenLifeAPoint) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.power << (c.guard ? " guarded" : " clean"));
-    ResetAtFight(f);
+    NewRound();
     f.heroLife = FullLife;
     f.heroMoveTicks = 0;
     f.heldKey = c.guard ? i16(VkLeft) : 0;  // his back key, facing right
@@ -47,7 +47,7 @@ TEST_F(HeroReactionTest, NoGuardWhileShockedOrInTheFramesOfAMove) {
     i16 shocked, moveTicks;
   } cases[] = {{1, 0}, {0, 3}};
   for (const auto& c : cases) {
-    ResetAtFight(f);
+    NewRound();
     f.heroLife = FullLife;
     f.heroShocked = c.shocked;
     f.heroMoveTicks = c.moveTicks;
@@ -121,7 +121,7 @@ TEST_F(HeroReactionTest, AThrownHeroFliesFourFramesThenTakesTheGrabOrGuardsIt) {
   } cases[] = {{0, 42}, {VkRight, 3}};  // Right: his back key once the throw has turned him
   for (const auto& c : cases) {
     SCOPED_TRACE(c.heldKey);
-    ResetAtFight(f);
+    NewRound();
     f.heroLife = FullLife;
     f.oppX = 300;
     f.heroState = FighterThrown;
@@ -148,7 +148,7 @@ TEST_F(HeroReactionTest, AKnockOutHandsTheRoundToTheOpponentAndCountsTheLossOnce
     i16 loseBefore, loseAfter;
   } cases[] = {{98, 99}, {99, 99}};
   for (const auto& c : cases) {
-    ResetAtFight(f);
+    NewRound();
     g.c.LoseCount = c.loseBefore;
     g.c.ScreenMode = ModeFight;
     g.c.BgmLoopOn = 1;
@@ -186,7 +186,7 @@ TEST_F(HeroReactionTest, TheVictoryPoseHandsOverOnceTheLoserHasSettled) {
     i16 winBefore, winAfter;
   } cases[] = {{5, 6}, {99, 99}};
   for (const auto& c : cases) {
-    ResetAtFight(f);
+    NewRound();
     g.c.WinCount = c.winBefore;
     f.heroRoundWins = 0;
     f.roundFlow = RoundIdle;

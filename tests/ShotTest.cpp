@@ -58,7 +58,7 @@ TEST_F(ShotTest, AnOpponentShotHitsTheHeroBelowHisCrouchLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shotY);
     g.c.OpponentNo = 4;  // Kumeo's stone, 63x70
-    ResetAtFight(f);
+    NewRound();
     f.heroHurtTop = c.hurtTop;
     f.oppHitPower = 0;
     OpponentShotAt(100 + 24, c.shotY, -1);
@@ -146,7 +146,7 @@ TEST_F(ShotTest, ALateShotFliesThroughAFighterWhoseRoundIsDecided) {
   for (i16 state : {FighterKO, FighterVictory, FighterTimeOver}) {
     SCOPED_TRACE(state);
     g.c.OpponentNo = 4;
-    ResetAtFight(f);
+    NewRound();
     f.heroState = state;
     f.heroShiftX = 20;
     g.c.LoseCount = 3;
