@@ -34,6 +34,15 @@ void View(QPainter& p) {
     p.drawEllipse(QPointF(r.x() + 20, 186), 60, 20);
     p.setBrush(QColor(120, 170, 80));
     p.drawRect(r.x(), 178, r.width(), 20);
+    // Houses and a telegraph pole flying past.
+    for (int hx = (r.x() * 7) % 23 - 10; hx < r.width(); hx += 34) {
+      p.setBrush(QColor(240, 230, 210));
+      p.drawRect(r.x() + hx, 168, 14, 10);
+      p.setBrush(QColor(170, 60, 50));
+      p.drawPolygon(QPolygonF({QPointF(r.x() + hx - 2, 168), QPointF(r.x() + hx + 7, 162), QPointF(r.x() + hx + 16, 168)}));
+    }
+    p.setBrush(QColor(90, 70, 50));
+    p.drawRect(r.x() + r.width() / 2, 140, 2, 50);
     p.setBrush(QColor(255, 255, 255, 120));
     p.drawRect(r.x() + 2, r.y() + 2, 3, r.height());
     p.restore();
@@ -58,8 +67,15 @@ void Car(QPainter& p) {
     p.drawRect(x, 28, 90, 40);
     p.setBrush(ads[i % 4]);
     p.drawRect(x + 4, 32, 40, 32);
-    p.setPen(QPen(ads[(i + 1) % 4], 2));
-    for (int l = 0; l < 4; ++l) p.drawLine(x + 50, 36 + l * 8, x + 86, 36 + l * 8);
+    static const char* const lines[] = {"SALE", "NEW!", "ONSEN", "BEER", "FILM"};
+    QFont af("DejaVu Sans");
+    af.setPixelSize(11);
+    af.setBold(true);
+    p.setFont(af);
+    p.setPen(ads[(i + 1) % 4].darker(150));
+    p.drawText(QRect(x + 46, 30, 42, 18), Qt::AlignCenter, lines[i]);
+    p.setPen(QPen(QColor(120, 120, 120), 1.5));
+    for (int l = 0; l < 2; ++l) p.drawLine(x + 50, 54 + l * 6, x + 86, 54 + l * 6);
   }
   VerticalGradient(p, QRect(0, 70, 750, 230), QColor(210, 220, 200), QColor(170, 184, 160));
   p.setPen(Qt::NoPen);
@@ -110,6 +126,13 @@ void Car(QPainter& p) {
   // The left door the couple stands by.
   p.setBrush(QColor(160, 165, 170));
   p.drawRect(QRectF(10, 120, 60, 170));
+  // Grab poles by the doors.
+  for (int x : {80, 446, 626}) {
+    p.setPen(QPen(QColor(120, 120, 130), 5));
+    p.drawLine(x, 84, x, 284);
+    p.setPen(QPen(QColor(240, 240, 250), 2));
+    p.drawLine(x - 1, 84, x - 1, 284);
+  }
   // Floor.
   VerticalGradient(p, QRect(0, 282, 750, 54), QColor(150, 130, 110), QColor(110, 90, 76));
   p.setPen(QPen(QColor(120, 100, 86), 1));
