@@ -10,56 +10,61 @@ using namespace foundry::front;
 namespace {
 
 struct HeadLook {
-  QColor skin, hair, eyes, back;
-  int hairStyle;  // 0 short, 1 long, 2 spiky, 3 none (tentacles), 4 horned helm
+  QColor skin, hair, eyes, back, shirt;
+  int hairStyle;  // 0 short, 1 hood, 2 spiky, 3 octopus
+  bool ponytail = false, topknot = false, mask = false;
 };
 
 constexpr int kOppW = iv::ThumbOpponentW, kStageW = iv::ThumbStageW, kStageH = iv::ThumbStageH;
 
+// A small head in the look of the opponent's portrait.
 QImage Head(const HeadLook& l) {
   QImage img(32, 32, QImage::Format_RGB32);
   img.fill(l.back);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(QPen(Qt::black, 1));
-  if (l.hairStyle == 1) {  // long hair behind the face
+  p.setBrush(l.shirt);
+  p.drawChord(QRectF(3, 24, 26, 18), 0, 180 * 16);  // shoulders
+  if (l.hairStyle == 1) {  // a hood round the face
     p.setBrush(l.hair);
-    p.drawRoundedRect(QRectF(5, 5, 22, 26), 8, 8);
+    p.drawRoundedRect(QRectF(5, 3, 22, 27), 9, 9);
+  }
+  if (l.ponytail) {
+    p.setBrush(l.hair);
+    p.drawEllipse(QRectF(21, 8, 8, 16));
   }
   if (l.hairStyle == 3) {  // an octopus: tentacles below a round head
     p.setBrush(l.skin);
-    for (int i = 0; i < 4; ++i) p.drawEllipse(QRectF(3 + i * 7, 22, 6, 10));
-    p.drawEllipse(QRectF(4, 1, 24, 26));
+    for (int i = 0; i < 4; ++i) p.drawEllipse(QRectF(4 + i * 6, 20, 5, 11));
+    p.drawEllipse(QRectF(5, 1, 22, 23));
   } else {
     p.setBrush(l.skin);
-    p.drawEllipse(QRectF(8, 7, 16, 20));
+    p.drawEllipse(QRectF(9, 8, 14, 18));
   }
   p.setBrush(l.hair);
-  if (l.hairStyle == 0 || l.hairStyle == 1) p.drawChord(QRectF(7, 4, 18, 14), 0, 180 * 16);
+  if (l.hairStyle == 0) p.drawChord(QRectF(8, 5, 16, 12), 0, 180 * 16);
+  if (l.topknot) p.drawEllipse(QRectF(13, 1, 6, 6));
   if (l.hairStyle == 2) {
     QPolygonF spikes;
-    spikes << QPointF(6, 14) << QPointF(8, 2) << QPointF(12, 8) << QPointF(16, 0) << QPointF(20, 8)
-           << QPointF(24, 2) << QPointF(26, 14);
+    spikes << QPointF(6, 15) << QPointF(5, 5) << QPointF(10, 8) << QPointF(12, 1) << QPointF(16, 6)
+           << QPointF(20, 1) << QPointF(22, 8) << QPointF(27, 5) << QPointF(26, 15) << QPointF(16, 11);
     p.drawPolygon(spikes);
-    p.setBrush(QColor(40, 80, 220));
-    p.drawRect(QRectF(8, 11, 16, 3));  // headband
   }
-  if (l.hairStyle == 4) {
-    QPolygonF helm;
-    helm << QPointF(6, 18) << QPointF(7, 6) << QPointF(16, 3) << QPointF(25, 6) << QPointF(26, 18)
-         << QPointF(22, 12) << QPointF(10, 12);
-    p.drawPolygon(helm);
-    p.setBrush(QColor(230, 220, 200));
-    p.drawPolygon(QPolygonF() << QPointF(7, 8) << QPointF(1, 0) << QPointF(10, 5));
-    p.drawPolygon(QPolygonF() << QPointF(25, 8) << QPointF(31, 0) << QPointF(22, 5));
+  if (l.mask) {
+    p.setBrush(l.hair.lighter(130));
+    p.drawRoundedRect(QRectF(10, 18, 12, 8), 3, 3);
   }
   p.setPen(Qt::NoPen);
   p.setBrush(l.eyes);
-  const int ey = l.hairStyle == 3 ? 13 : 16;
-  p.drawEllipse(QPointF(13, ey), 1.8, 1.5);
-  p.drawEllipse(QPointF(19, ey), 1.8, 1.5);
-  p.setPen(QPen(QColor(60, 0, 0), 1));
-  p.drawLine(QPointF(13, ey + 6), QPointF(19, ey + 6));
+  const int ey = l.hairStyle == 3 ? 12 : 16;
+  p.drawEllipse(QPointF(13.5, ey), 1.6, 1.4);
+  p.drawEllipse(QPointF(18.5, ey), 1.6, 1.4);
+  if (!l.mask) {
+    p.setPen(QPen(QColor(90, 20, 20), 1));
+    p.drawLine(QPointF(14, ey + 5), QPointF(18, ey + 5));
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::white, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(0, 0, 31, 31);
@@ -169,14 +174,16 @@ QImage Stage(int n) {
 }  // namespace
 
 FOUNDRY_SHEET(THUMBS) {
+  const QColor skin(245, 205, 170);
   const HeadLook looks[6] = {
-      {QColor(140, 220, 120), QColor(150, 60, 200), QColor(255, 255, 0), QColor(30, 0, 60), 1},    // Viv-Ivuvavu
-      {QColor(250, 210, 180), QColor(250, 220, 60), QColor(40, 120, 220), QColor(120, 0, 0), 0},   // Jennifer
-      {QColor(230, 70, 60), QColor(230, 70, 60), QColor(255, 255, 255), QColor(10, 40, 90), 3},    // Takomatu
-      {QColor(240, 200, 160), QColor(20, 20, 20), QColor(20, 20, 20), QColor(60, 60, 60), 2},      // Kumeo
-      {QColor(250, 220, 200), QColor(50, 20, 40), QColor(200, 0, 90), QColor(230, 120, 170), 1},   // Iyokotu
-      {QColor(90, 90, 110), QColor(40, 30, 50), QColor(255, 30, 0), QColor(0, 0, 0), 4},           // Vendrel
+      {skin, QColor(60, 200, 60), QColor(150, 40, 170), QColor(90, 30, 130), QColor(120, 40, 170), 2},  // Viv-Ivuvavu
+      {skin, QColor(245, 205, 80), QColor(40, 110, 220), QColor(150, 20, 30), QColor(210, 40, 50), 0, true},  // Jennifer
+      {QColor(235, 110, 130), QColor(235, 110, 130), QColor(250, 230, 60), QColor(20, 30, 70), QColor(235, 110, 130), 3},
+      {skin, QColor(25, 25, 25), QColor(20, 20, 20), QColor(110, 110, 120), QColor(240, 240, 240), 0, false, true},  // Kumeo
+      {skin, QColor(20, 120, 120), QColor(150, 60, 200), QColor(10, 50, 60), QColor(20, 100, 110), 1, false, false, true},
+      {QColor(240, 225, 215), QColor(235, 235, 240), QColor(200, 0, 0), QColor(230, 90, 20), QColor(180, 20, 20), 2},
   };
+
   const char* names[6] = {"Viv-Ivuvavu", "Jennifer", "Takomatu", "Kumeo", "Iyokotu", "Vendrel"};
   const char* stages[6] = {"sea", "street", "building", "train", "forest", "bridge"};
   QPainter p(&c.image());
