@@ -239,7 +239,7 @@ void Crackle(QPainter& p, std::uint32_t seed) {
 
 Pose Lying() {
   Pose s;
-  s.hip = {90, 36};
+  s.hip = {72, 40};
   s.torso = -94;
   s.head = 16;
   s.armNear = {-130, -70};
