@@ -217,6 +217,16 @@ QPainterPath Spikes(double cx, double cy, double rx, double ry, int count, doubl
   return path;
 }
 
+// The shadow a fringe casts on the forehead, in one flat darker tone.
+void HairShadow(QPainter& p, const Face& f, const QPainterPath& hair) {
+  p.save();
+  p.setClipPath(HeadPath(f));
+  p.setPen(Qt::NoPen);
+  p.setBrush(f.skin.darker(130));
+  p.drawPath(hair.translated(3, 8));
+  p.restore();
+}
+
 void HairGloss(QPainter& p, const QPainterPath& hair, QColor col) {
   p.save();
   p.setClipPath(hair);
@@ -266,6 +276,7 @@ void DrawDorrik(QPainter& p) {
   fringe.lineTo(50, 60);
   fringe.closeSubpath();
   const QPainterPath all = hair.united(fringe);
+  HairShadow(p, f, all);
   Fill(p, all, Shade(QColor(110, 60, 30), QColor(60, 30, 14)), 3);
   HairGloss(p, all, QColor(110, 60, 30));
   // The red headband across the forehead, its tails flying to the right.
@@ -325,6 +336,7 @@ void DrawViv(QPainter& p) {
   fringe.lineTo(78, 88);
   fringe.lineTo(66, 76);
   fringe.closeSubpath();
+  HairShadow(p, f, fringe);
   Fill(p, fringe, Shade(QColor(90, 210, 100), QColor(40, 120, 60)), 3);
   HairGloss(p, fringe, QColor(90, 210, 100));
   Brows(p, 84, 3, QColor(40, 110, 50), 3.5);
@@ -368,6 +380,7 @@ void DrawJennifer(QPainter& p) {
   hair.cubicTo(120, 74, 104, 64, 96, 58);
   hair.cubicTo(90, 72, 74, 80, 60, 84);
   hair.closeSubpath();
+  HairShadow(p, f, hair);
   Fill(p, hair, Shade(QColor(255, 220, 100), QColor(210, 160, 50)), 3);
   HairGloss(p, hair, QColor(255, 220, 100));
   // A blue hair band and round earrings.
@@ -475,6 +488,7 @@ void DrawKumeo(QPainter& p) {
   QPainterPath knot;
   knot.addEllipse(QRectF(84, 12, 32, 28));
   Fill(p, knot, QColor(30, 30, 36), 3);
+  HairShadow(p, f, hair);
   Fill(p, hair, Shade(QColor(50, 50, 60), QColor(20, 20, 26)), 3);
   p.setPen(InkPen(2));
   p.setBrush(QColor(200, 30, 30));
@@ -565,6 +579,7 @@ void DrawVendrel(QPainter& p) {
   hair.cubicTo(146, 76, 130, 70, 100, 72);
   hair.cubicTo(76, 72, 60, 80, 52, 100);
   hair.closeSubpath();
+  HairShadow(p, f, hair);
   Fill(p, hair, Shade(QColor(220, 224, 236), QColor(140, 146, 170)), 3);
   HairGloss(p, hair, QColor(200, 200, 220));
   Brows(p, 88, 7, QColor(120, 120, 140), 5);

@@ -35,16 +35,22 @@ void Sky(QPainter& p) {
   p.drawEllipse(QPointF(470, Horizon), 200, 140);
   p.setBrush(QColor(255, 246, 200));
   p.drawEllipse(QPointF(470, Horizon + 6), 38, 38);
-  // Banded clouds lit from below.
+  // Long clouds lit pink from below by the rising sun.
   Rng rng(3);
-  for (int i = 0; i < 14; ++i) {
-    const double x = rng.below(800) - 40, y = 30 + rng.below(100), w = 60 + rng.below(120), h = 5 + rng.below(8);
-    QLinearGradient cg(0, y - h, 0, y + h);
-    cg.setColorAt(0, QColor(120, 50, 110));
-    cg.setColorAt(1, QColor(255, 170, 130));
+  for (int i = 0; i < 11; ++i) {
+    const double x = rng.below(800) - 40, y = 26 + rng.below(96), w = 80 + rng.below(120);
+    QLinearGradient cg(0, y - 12, 0, y + 8);
+    cg.setColorAt(0, QColor(110, 50, 110));
+    cg.setColorAt(0.6, QColor(220, 110, 130));
+    cg.setColorAt(1, QColor(255, 190, 140));
     p.setBrush(cg);
-    p.drawRoundedRect(QRectF(x, y, w, h), h / 2, h / 2);
-    p.drawRoundedRect(QRectF(x + w * 0.2, y - h * 0.6, w * 0.5, h), h / 2, h / 2);
+    QPainterPath cloud;
+    cloud.addRoundedRect(QRectF(x, y, w, 8), 4, 4);
+    for (int k = 0; k < 5; ++k) {
+      const double bx = x + 8 + k * (w - 16) / 5.0 + rng.below(8), r = 6 + rng.below(8);
+      cloud.addEllipse(QPointF(bx, y + 2), r * 1.4, r);
+    }
+    p.drawPath(cloud.simplified());
   }
 }
 
