@@ -13,6 +13,7 @@ constexpr Pixel TimeUpColour = Rgb(250, 10, 10);
 struct ClockFixture : ivtest::RoundFixture {
   ClockFixture() {
     TakeStagePicture(g);
+    ivtest::PaintDigitSheet(g);
     // TIME UP as a flat red word under an all-black mask.
     Surface& moji = g.sheets.get("MOJI");
     moji.fillBox(0, 616, 299, 695, TimeUpColour);
@@ -29,14 +30,19 @@ struct ClockFixture : ivtest::RoundFixture {
 
 TEST_F(ClockFixture, NinetyNineStaysTwoSecondsAndTimeIsUpOnTheHundredthTick) {
   RoundClockTick(g);
-  EXPECT_EQ(g.f.roundTime, 98);  // 99 is shown
-  for (int k = 2; k < 100; ++k) RoundClockTick(g);
-  EXPECT_EQ(g.f.roundTime, 0);   // 1 is shown
+  EXPECT_EQ(g.f.roundTime, 98);
+  EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "99");
+  RoundClockTick(g);
+  EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "98");
+  for (int k = 3; k < 100; ++k) RoundClockTick(g);
+  EXPECT_EQ(g.f.roundTime, 0);
+  EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "01");
   EXPECT_TRUE(g.t.Timer1.running());
   EXPECT_TRUE(hp.wave.played.empty());
 
   RoundClockTick(g);
   EXPECT_EQ(g.f.roundTime, 0);
+  EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "00");
   EXPECT_FALSE(g.t.Timer1.running());
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"TIMEUP.WAV"}));
   EXPECT_EQ(g.c.BgmLoopOn, 0);
@@ -55,11 +61,10 @@ TEST_F(ClockFixture, RunsOnTimer1AtItsSystemTickPace) {
 TEST_F(ClockFixture, APausedMinuteChangesNothing) {
   RoundClockTick(g);
   RoundClockTick(g);
-  const auto box = g.s.TIMP.pixels();
   g.c.Paused = 1;
   hp.runTicks(19 * 60);
   EXPECT_EQ(g.f.roundTime, 97);
-  EXPECT_EQ(g.s.TIMP.pixels(), box);
+  EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "98");
   g.c.Paused = 0;
   RoundClockTick(g);
   EXPECT_EQ(g.f.roundTime, 96);

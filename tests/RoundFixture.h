@@ -29,6 +29,37 @@ class ScriptedRandom : public iv::Random {
   std::size_t at = 0;
 };
 
+// A digit sheet where every digit is one flat colour of its own: small
+// digits copied as they are, big digits on black under an all-black mask.
+inline iv::Pixel SmallDigitColour(int d) { return iv::Rgb(10 + d, 20, 30); }
+inline iv::Pixel BigDigitColour(int d) { return iv::Rgb(100 + d, 50, 60); }
+inline void PaintDigitSheet(iv::Game& g) {
+  iv::Surface& dor = g.sheets.get("DORBMP");
+  for (int d = 0; d < 10; ++d) {
+    dor.fillBox(729 + 15 * d, 917, 729 + 15 * d + 14, 917 + 17, SmallDigitColour(d));
+    dor.fillBox(952 + 23 * d, 1055, 952 + 23 * d + 21, 1055 + 25, BigDigitColour(d));
+    dor.fillBox(952 + 23 * d, 1081, 952 + 23 * d + 21, 1081 + 25, iv::Black);
+  }
+}
+// The digits read back from a row of n cells by their colours; '?' where a
+// cell shows no digit.
+inline std::string ReadDigits(const iv::Surface& s, int x, int y, int n, int pitch, iv::Pixel (*colour)(int)) {
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    char c = '?';
+    for (int d = 0; d < 10; ++d)
+      if (s.at(x + pitch * i + 7, y + 9) == colour(d)) c = char('0' + d);
+    out += c;
+  }
+  return out;
+}
+// What the clock box shows on screen.
+inline std::string ShownClock(const iv::Surface& timp) {
+  iv::Surface screen(timp.width(), timp.height());
+  screen.pixels() = timp.shown();
+  return ReadDigits(screen, 0, 2, 2, 23, BigDigitColour);
+}
+
 struct RoundFixture : ::testing::Test {
   TempFolder dir;
   iv::headless::HeadlessPlatform hp;

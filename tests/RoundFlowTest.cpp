@@ -20,6 +20,7 @@ struct RoundFlowFixture : ivtest::RoundFixture {
   std::vector<std::size_t> soundsAfter;
 
   RoundFlowFixture() {
+    ivtest::PaintDigitSheet(g);
     auto tick = g.t.Timer8.onTick;
     g.t.Timer8.onTick = [this, tick] {
       tick();
@@ -74,6 +75,7 @@ TEST_F(RoundFlowFixture, FirstRoundFromTheVsIntroToFight) {
   EXPECT_EQ(g.c.ScreenMode, ModeFight);
   for (auto item : SwitchedMenuItems) EXPECT_TRUE((g.menu.*item).enabled);
   EXPECT_EQ(g.f.roundTime, 99);
+  EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "99");
   EXPECT_FALSE(g.sheets.loaded("FACE"));
   EXPECT_FALSE(g.sheets.loaded("MOJI"));
   EXPECT_EQ(g.stage[propX], 750);

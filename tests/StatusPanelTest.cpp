@@ -5,15 +5,15 @@
 #include "assets/PanelRegions.h"
 #include "fight/StatusPanel.h"
 #include "platform/headless/Headless.h"
+#include "tests/RoundFixture.h"
 
 using namespace iv;
 
 namespace {
 
-// A digit sheet where every digit is one flat colour of its own: small
-// digits copied as they are, big digits on black under an all-black mask.
-Pixel SmallColour(int d) { return Rgb(10 + d, 20, 30); }
-Pixel BigColour(int d) { return Rgb(100 + d, 50, 60); }
+using ivtest::ReadDigits;
+constexpr auto SmallColour = ivtest::SmallDigitColour;
+constexpr auto BigColour = ivtest::BigDigitColour;
 constexpr Pixel ClockBackground = Rgb(1, 2, 3);
 constexpr Pixel EqualsColour = Rgb(200, 0, 200);
 
@@ -22,12 +22,7 @@ struct PainterFixture : ::testing::Test {
   Game g{hp.platform};
 
   PainterFixture() {
-    Surface& dor = g.sheets.get("DORBMP");
-    for (int d = 0; d < 10; ++d) {
-      dor.fillBox(729 + 15 * d, 917, 729 + 15 * d + 14, 917 + 17, SmallColour(d));
-      dor.fillBox(952 + 23 * d, 1055, 952 + 23 * d + 21, 1055 + 25, BigColour(d));
-      dor.fillBox(952 + 23 * d, 1081, 952 + 23 * d + 21, 1081 + 25, Black);
-    }
+    ivtest::PaintDigitSheet(g);
     Surface& panel = g.sheets.get("PANEL");
     const auto& box = panel::ClockBox;
     panel.fillBox(box.x, box.y, box.x + box.w - 1, box.y + box.h - 1, ClockBackground);
@@ -39,19 +34,7 @@ struct PainterFixture : ::testing::Test {
     g.s.PP.setVisible(true);
   }
 
-  // The digits read back from a row of cells, by their colours; '?' where a
-  // cell shows no digit.
-  static std::string Read(const Surface& s, int x, int y, int n, int pitch, Pixel (*colour)(int)) {
-    std::string out;
-    for (int i = 0; i < n; ++i) {
-      char c = '?';
-      for (int d = 0; d < 10; ++d)
-        if (s.at(x + pitch * i + 7, y + 9) == colour(d)) c = char('0' + d);
-      out += c;
-    }
-    return out;
-  }
-  std::string Score() const { return Read(g.s.Picture1, 506, 398, 7, 15, SmallColour); }
+  std::string Score() const { return ReadDigits(g.s.Picture1, 506, 398, 7, 15, SmallColour); }
 };
 
 }  // namespace
@@ -71,21 +54,16 @@ TEST_F(PainterFixture, RoundAndStrengthDigits) {
   g.c.StrengthLevel = 6;
   ROUND_NUM(g);
   STAGE_NUM(g);
-  EXPECT_EQ(Read(g.s.Picture1, 398, 398, 1, 15, SmallColour), "4");
-  EXPECT_EQ(Read(g.s.Picture1, 289, 398, 1, 15, SmallColour), "6");
+  EXPECT_EQ(ReadDigits(g.s.Picture1, 398, 398, 1, 15, SmallColour), "4");
+  EXPECT_EQ(ReadDigits(g.s.Picture1, 289, 398, 1, 15, SmallColour), "6");
 }
 
 TEST_F(PainterFixture, ClockBoxIsClearedToItsOwnPictureThenDrawn) {
   for (auto [time, text] : {std::pair<i16, const char*>{99, "99"}, {5, "05"}, {0, "00"}}) {
     g.f.roundTime = time;
     TIMER_NUM(g);
-    EXPECT_EQ(Read(g.s.TIMP, 0, 2, 2, 23, BigColour), text);
-    EXPECT_EQ(Read(g.s.TIMP, 0, 2, 2, 23, BigColour), [&] {
-      std::string shown;
-      Surface screen(49, 29);
-      screen.pixels() = g.s.TIMP.shown();
-      return Read(screen, 0, 2, 2, 23, BigColour);
-    }());
+    EXPECT_EQ(ReadDigits(g.s.TIMP, 0, 2, 2, 23, BigColour), text);
+    EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), text);
     // Between and beside the digits the box's background shows.
     EXPECT_EQ(g.s.TIMP.at(22, 10), ClockBackground);
     EXPECT_EQ(g.s.TIMP.at(47, 10), ClockBackground);
@@ -99,10 +77,8 @@ TEST_F(PainterFixture, ClockBoxWaitsForItsRefreshWhileTheRoundFlowRuns) {
   g.t.Timer8.start(1);
   g.f.roundTime = 42;
   TIMER_NUM(g);
-  EXPECT_EQ(Read(g.s.TIMP, 0, 2, 2, 23, BigColour), "42");
-  Surface screen(49, 29);
-  screen.pixels() = g.s.TIMP.shown();
-  EXPECT_EQ(Read(screen, 0, 2, 2, 23, BigColour), "99");
+  EXPECT_EQ(ReadDigits(g.s.TIMP, 0, 2, 2, 23, BigColour), "42");
+  EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "99");
 }
 
 TEST_F(PainterFixture, BonusLinesShowTheFigureEqualsTenTimesIt) {
@@ -112,8 +88,8 @@ TEST_F(PainterFixture, BonusLinesShowTheFigureEqualsTenTimesIt) {
     VIT_NUM(g);
     TIM_NUM(g);
     for (int y : {180, 210}) {
-      EXPECT_EQ(Read(g.s.PP, 309, y, 2, 23, BigColour), first);
-      EXPECT_EQ(Read(g.s.PP, 449, y, 3, 23, BigColour), second);
+      EXPECT_EQ(ReadDigits(g.s.PP, 309, y, 2, 23, BigColour), first);
+      EXPECT_EQ(ReadDigits(g.s.PP, 449, y, 3, 23, BigColour), second);
       EXPECT_EQ(g.s.PP.at(429 + 5, y + 9 + 5), EqualsColour);
     }
   }
@@ -122,7 +98,7 @@ TEST_F(PainterFixture, BonusLinesShowTheFigureEqualsTenTimesIt) {
 TEST_F(PainterFixture, CreditsAreOneBigDigitLeftForTheCallerToShow) {
   g.c.Continues = 0;
   CREDIT_NUM(g);
-  EXPECT_EQ(Read(g.s.PP, 557, 250, 2, 23, BigColour), "0?");
+  EXPECT_EQ(ReadDigits(g.s.PP, 557, 250, 2, 23, BigColour), "0?");
   EXPECT_NE(g.s.PP.shown()[(250 + 9) * 616 + 557 + 7], BigColour(0));
 }
 
