@@ -141,21 +141,22 @@ void DrawLeg(QPainter& p, const Look& L, QPointF hip, QPointF knee, QPointF ankl
 
 void DrawHand(QPainter& p, const Look& L, QPointF wrist, QPointF dir, Hand hand, bool far) {
   const Tone glove = far ? Far(L.glove) : L.glove;
-  const QPointF c = wrist + dir * 3.2;
+  const double k = L.limb;
+  const QPointF c = wrist + dir * 3.2 * k;
   QPainterPath h;
   if (hand == Hand::Fist) {
-    h.addEllipse(c, 4.6 * L.limb, 4.6 * L.limb);
+    h.addEllipse(c, 4.6 * k, 4.6 * k);
   } else if (hand == Hand::Open) {
     const QPointF n(-dir.y(), dir.x());
     QPolygonF palm;
-    palm << wrist + n * 3 << wrist + dir * 7 + n * 3.4 << wrist + dir * 8.5 << wrist + dir * 7 - n * 3.2
-         << wrist - n * 3;
+    palm << wrist + n * 3 * k << wrist + (dir * 7 + n * 3.4) * k << wrist + dir * 8.5 * k
+         << wrist + (dir * 7 - n * 3.2) * k << wrist - n * 3 * k;
     h.addPolygon(palm);
     h.closeSubpath();
-    h = h.united(Capsule(wrist + n * 2, wrist + n * 5 + dir * 3, 1.6, 1.4));
+    h = h.united(Capsule(wrist + n * 2 * k, wrist + (n * 5 + dir * 3) * k, 1.6 * k, 1.4 * k));
   } else {
-    h.addEllipse(c, 3.6, 3.6);
-    h = h.united(Capsule(c, c + dir * 5, 1.5, 1.2));
+    h.addEllipse(c, 3.6 * k, 3.6 * k);
+    h = h.united(Capsule(c, c + dir * 5 * k, 1.5 * k, 1.2 * k));
   }
   FillShaded(p, h, glove, L.outline);
 }
