@@ -417,6 +417,17 @@ void SpinStreaks(QPainter& p, QPointF c, double rx, double ry) {
   kit::SpinArc(p, c, rx * 0.8, ry * 0.9, 20, 110, QColor(170, 200, 255), 2.0);
 }
 
+// Speed lines trailing a fist or a foot, so the blow reads at a glance.
+void SpeedLines(QPainter& p, QPointF tip, double length) {
+  p.save();
+  p.setPen(QPen(QColor(235, 240, 255), 1.6, Qt::SolidLine, Qt::RoundCap));
+  for (int i = -1; i <= 1; i += 2) {
+    const double y = tip.y() + i * 7.5;
+    p.drawLine(QPointF(tip.x() - 6 - length, y), QPointF(tip.x() - 6, y));
+  }
+  p.restore();
+}
+
 void ShockBolts(QPainter& p, int w, int h, std::uint32_t seed) {
   kit::Dice d(seed);
   for (int i = 0; i < 6; ++i) {
@@ -437,9 +448,11 @@ FOUNDRY_SHEET(DORBMP) {
   for (int k = 0; k < 4; ++k) faced(iv::DorWalk[k], cellOf(iv::DorWalk[k], Walk(k)));
   faced(iv::DorCrouch, cellOf(iv::DorCrouch, Crouch()));
   const QImage kick = cellOf(iv::DorKick, Kick());
-  faced(iv::DorPunch, cellOf(iv::DorPunch, Punch()));
+  faced(iv::DorPunch, cellOf(iv::DorPunch, Punch(),
+                            [&](QPainter& p) { SpeedLines(p, kit::HandAt(L, Punch(), true), 14); }));
   faced(iv::DorKick, kick);
-  faced(iv::DorCrouchPunch, cellOf(iv::DorCrouchPunch, CrouchPunch()));
+  faced(iv::DorCrouchPunch, cellOf(iv::DorCrouchPunch, CrouchPunch(),
+                                  [&](QPainter& p) { SpeedLines(p, kit::HandAt(L, CrouchPunch(), true), 14); }));
   faced(iv::DorCrouchKick, cellOf(iv::DorCrouchKick, CrouchKick()));
   faced(iv::DorJump, cellOf(iv::DorJump, Jump()));
   for (int t = 0; t < 2; ++t)
