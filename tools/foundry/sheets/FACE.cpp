@@ -71,25 +71,34 @@ void PaintSmallFace(QImage& sheet, const Rect& r, const Fighter& f) {
   p.drawRect(r.x, r.y, r.w - 1, r.h - 1);
 }
 
+QPainterPath Tongue(double cx, double base, double top, double w, double lean) {
+  QPainterPath tongue;
+  tongue.moveTo(cx - w, base);
+  tongue.cubicTo(cx - w - 2, base - (base - top) * 0.5, cx + lean - 4, top + 12, cx + lean, top);
+  tongue.cubicTo(cx + lean + 4, top + 12, cx + w + 2, base - (base - top) * 0.5, cx + w, base);
+  tongue.quadTo(cx, base + 4, cx - w, base);
+  return tongue;
+}
+
 void Flame(QPainter& p, int t) {
   scenery::Rng rng(400 + t);
-  // Three tongues licking upward, each a teardrop leaning with the draught.
+  // Three tongues licking upward, each leaning with the draught: a red
+  // outer flame round a yellow-white core.
   for (int k = 0; k < 3; ++k) {
-    const double cx = 12 + k * 13 + rng.below(6), base = 50 - rng.below(4);
-    const double top = 4 + rng.below(16), w = 9 + rng.below(6), lean = rng.range(-8, 8);
-    QPainterPath tongue;
-    tongue.moveTo(cx - w, base);
-    tongue.cubicTo(cx - w - 2, base - 20, cx + lean - 4, top + 12, cx + lean, top);
-    tongue.cubicTo(cx + lean + 4, top + 12, cx + w + 2, base - 20, cx + w, base);
-    tongue.closeSubpath();
-    QRadialGradient g(cx, base - 6, 34);
-    g.setColorAt(0, QColor(255, 255, 200));
-    g.setColorAt(0.35, QColor(255, 210, 40));
-    g.setColorAt(0.7, QColor(250, 100, 10));
-    g.setColorAt(1, QColor(190, 20, 0));
+    const double cx = 12 + k * 13 + rng.below(6), base = 44 - rng.below(4);
+    const double top = 2 + rng.below(16), w = 9 + rng.below(6), lean = rng.range(-8, 8);
+    QLinearGradient outer(0, top, 0, base);
+    outer.setColorAt(0, QColor(200, 20, 0));
+    outer.setColorAt(0.6, QColor(250, 110, 10));
+    outer.setColorAt(1, QColor(255, 170, 30));
     p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(tongue);
+    p.setBrush(outer);
+    p.drawPath(Tongue(cx, base, top, w, lean));
+    QLinearGradient core(0, top, 0, base);
+    core.setColorAt(0, QColor(255, 200, 40));
+    core.setColorAt(1, QColor(255, 255, 210));
+    p.setBrush(core);
+    p.drawPath(Tongue(cx + lean * 0.2, base - 2, top + (base - top) * 0.45, w * 0.5, lean * 0.5));
   }
 }
 

@@ -71,7 +71,9 @@ FOUNDRY_SHEET(MOJI) {
   BannerSprite(c, TimeUp, "TIME UP", alarm);
   BannerSprite(c, Draw, "Draw...", draw);
   const char* rounds[4] = {"Round 1", "Round 2", "Round 3", "Final Round"};
-  for (int n = 1; n <= 4; ++n) BannerSprite(c, RoundBanner(n), rounds[n - 1], gold);
+  // The final round burns red, so it reads as the decider.
+  const BannerStyle final{QColor(255, 240, 120), QColor(230, 30, 20), QColor(40, 0, 0), QColor(255, 230, 160), 6, -0.18};
+  for (int n = 1; n <= 4; ++n) BannerSprite(c, RoundBanner(n), rounds[n - 1], n == 4 ? final : gold);
   BonusLine(c, VitalityLine, "VITALITY BONUS");
   BonusLine(c, TimerLine, "TIMER BONUS");
   BannerSprite(c, Perfect, "PERFECT!!", perfect, "DejaVu Sans", 40);
