@@ -141,9 +141,6 @@ void CopyArea(QImage& dst, int dx, int dy, const QImage& src, const QRect& from)
   p.drawImage(dx, dy, part);
 }
 
-}  // namespace scenery
-
-namespace scenery {
 
 void Person(QPainter& p, QPointF feet, double h, const PersonLook& look) {
   p.save();

@@ -63,9 +63,6 @@ void Grain(QImage& img, const QRect& r, int amount, uint32_t seed);
 // Copies a part of an image onto another place of the same or another image.
 void CopyArea(QImage& dst, int dx, int dy, const QImage& src, const QRect& from);
 
-}  // namespace scenery
-
-namespace scenery {
 
 // A small standing person for crowds and passers-by, feet at `feet`.
 struct PersonLook {
