@@ -7,6 +7,7 @@
 #include "fight/StatusPanel.h"
 #include "frontend/BossMarker.h"
 #include "frontend/ModeSelect.h"
+#include "shell/Menus.h"
 #include "shell/Sound.h"
 
 namespace iv {
@@ -139,11 +140,7 @@ void OpenFreeBattle(Game& g) {
   SCORE_NUM(g);
 
   g.c.ScreenMode = ModeSetup;
-  MenuBar& m = g.menu;
-  for (MenuItem* item : {&m.ANIT, &m.SOND, &m.MATI, &m.SSW, &m.GOTIT, &m.ENDO, &m.ABOUT, &m.HELP, &m.START,
-                         &m.KEYBOD, &m.RANK})
-    item->enabled = true;
-  m.changed();
+  MenusAtFreeBattle(g);
 
   DrawWaitScreen(g);
 

@@ -6,6 +6,7 @@
 #include "frontend/FreeBattle.h"
 #include "frontend/ModeSelect.h"
 #include "shell/Dialogs.h"
+#include "shell/Menus.h"
 #include "shell/Pause.h"
 #include "shell/Sound.h"
 
@@ -153,15 +154,6 @@ void EndLogoIntro(Game& g) {
   StartFlyer(g, t.titleFlyerB, -100, 400, -1);
 }
 
-void SetTitleMenus(Game& g, bool enabled) {
-  MenuBar& m = g.menu;
-  for (MenuItem* item : {&m.HOW, &m.ANIT, &m.SOND, &m.MATI, &m.SSW, &m.ABOUT, &m.HELP, &m.START, &m.KEYBOD,
-                         &m.RANK, &m.GOTIT})
-    item->enabled = enabled;
-  m.ENDO.enabled = true;
-  m.changed();
-}
-
 void MoveFlyer(TitleFlyer& bird, int dx) {
   bird.x = i16(bird.x + dx);
   bird.y = i16(bird.y + 16 * bird.dir);
@@ -199,8 +191,7 @@ void EnterTitle(Game& g) {
   g.menu.PAUSEYO.checked = false;
   for (int n = 1; n <= 6; ++n) g.run.oppBeaten[std::size_t(n)] = 0;
 
-  g.menu.PAUSEYO.enabled = false;
-  SetTitleMenus(g, false);
+  MenusAtTitle(g);
   g.c.ScreenMode = ModeTitle;
 
   t.paradeIndex = 0;
@@ -339,8 +330,7 @@ void LeaveTitle(Game& g) {
   g.modeSelect.iconPressed = 0;
   g.modeSelect.iconHover = 0;
 
-  SetTitleMenus(g, true);
-  g.menu.ENDO.enabled = true;
+  MenusAtModeSelect(g);
 
   g.s.PP.refresh();
   g.t.titi.start(10);
