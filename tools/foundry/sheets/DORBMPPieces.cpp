@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QTransform>
 #include <cmath>
 
 #include "assets/DorbmpRegions.h"
@@ -197,19 +198,27 @@ QImage CrumpledSheet() {
 }
 
 QImage Digits(int w, int h, int pitch, int px, bool big) {
-  return kit::RenderCell(pitch * 9 + w, h, [&](QPainter& p) {
-    const QFont f = Bold(px, big);
+  const auto draw = [&](QPainter& p) {
+    const QFont f = Bold(px);
     for (int d = 0; d < 10; ++d) {
       QPainterPath t;
       t.addText(0, 0, f, QString::number(d));
       const QRectF b = t.boundingRect();
-      t.translate(pitch * d + (w - b.width()) / 2 - b.left(), (h - b.height()) / 2 - b.top());
+      // Fit each glyph to its cell, leaving a pixel for the rim of the big set.
+      const double m = big ? 1.5 : 0.5;
+      const double sx = (w - 2 * m) / b.width(), sy = (h - 2 * m) / b.height();
+      QTransform fit;
+      fit.translate(pitch * d + m, m);
+      fit.scale(std::min(sx, sy * 0.8), sy);
+      fit.translate(-b.left(), -b.top());
+      t = fit.map(t);
+      t.translate((w - 2 * m - t.boundingRect().width()) / 2, 0);
       if (big) {
         QLinearGradient g(0, 0, 0, h);
-        g.setColorAt(0, QColor(255, 250, 150));
-        g.setColorAt(0.5, QColor(255, 170, 30));
-        g.setColorAt(1, QColor(220, 60, 20));
-        p.setPen(QPen(kInk, 2.2));
+        g.setColorAt(0, QColor(255, 252, 170));
+        g.setColorAt(0.45, QColor(255, 184, 40));
+        g.setColorAt(1, QColor(214, 54, 18));
+        p.setPen(Qt::NoPen);
         p.setBrush(g);
       } else {
         p.setPen(Qt::NoPen);
@@ -217,7 +226,8 @@ QImage Digits(int w, int h, int pitch, int px, bool big) {
       }
       p.drawPath(t);
     }
-  });
+  };
+  return kit::RenderCell(pitch * 9 + w, h, draw, big ? kInk : QColor());
 }
 
 QImage NamePlates() {
