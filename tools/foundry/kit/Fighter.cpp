@@ -238,9 +238,11 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
   FillShaded(p, Capsule(j.neck, j.head, 3.6, 3.4), L.skin, L.outline);
   const double flow = P.hairFlow;
   if (L.style == Style::Stretcher) {
-    // A long green ponytail whipping out behind.
-    QPainterPath tail = Poly(h, {{-0.6, -0.9}, {-1.5 - 0.8 * flow, -1.0 + 0.6 * flow}, {-2.6 - 0.6 * flow, 0.2 + 0.3 * flow},
-                                 {-2.2 - 0.9 * flow, 1.4 - 0.2 * flow}, {-1.6 - 0.4 * flow, 0.6}, {-1.2, 1.2}, {-0.8, 0.2}},
+    // A high ponytail that fountains up from the crown and whips out behind.
+    QPainterPath tail = Poly(h, {{-0.2, -1.1}, {-0.6, -2.1}, {-1.5 - 0.4 * flow, -2.5 + 0.3 * flow},
+                                 {-2.6 - 0.6 * flow, -1.9 + 0.5 * flow}, {-3.0 - 0.7 * flow, -0.6 + 0.4 * flow},
+                                 {-2.3 - 0.4 * flow, -1.2 + 0.3 * flow}, {-2.4 - 0.5 * flow, -0.1 + 0.2 * flow},
+                                 {-1.8 - 0.2 * flow, -1.0}, {-1.0, -0.9}},
                              r);
     FillShaded(p, tail, L.hair, L.outline);
   } else {
