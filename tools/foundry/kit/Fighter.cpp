@@ -259,7 +259,8 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
   skull = skull.united(Poly(h, {{0.2, 0.2}, {0.98, 0.05}, {1.05, 0.32}, {0.88, 0.5}, {0.9, 0.7}, {0.55, 1.05}, {0.0, 0.95}}, r));
   FillShaded(p, skull, L.skin, L.outline);
   // Ear.
-  if (!P.back) FillShaded(p, Ellipse(h, -0.12 * r, 0.08 * r, r * 0.2, r * 0.28), L.skin, L.outline, 0.6);
+  if (!P.back && L.style == Style::Brawler)
+    FillShaded(p, Ellipse(h, -0.12 * r, 0.08 * r, r * 0.2, r * 0.28), L.skin, L.outline, 0.6);
   // Hair.
   QPainterPath hair;
   if (L.style == Style::Brawler) {
@@ -302,6 +303,11 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
       p.drawLine(h.pt(0.45 * r, -0.08 * r), h.pt(0.72 * r, -0.12 * r));
       p.setPen(QPen(QColor(250, 250, 245), 1.0));
       p.drawPoint(h.pt(0.62 * r, -0.06 * r));
+      if (L.style == Style::Stretcher) {
+        // Long lashes flicked back.
+        p.setPen(QPen(L.eye, 1.0));
+        p.drawLine(h.pt(0.45 * r, -0.1 * r), h.pt(0.3 * r, -0.3 * r));
+      }
     }
   }
   // Brow, set hard for the brawler, arched and sly for the stretcher.
