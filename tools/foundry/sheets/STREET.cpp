@@ -211,16 +211,24 @@ void Road(QPainter& p) {
   // Lane marks.
   p.setBrush(QColor(220, 220, 200));
   for (int x = 10; x < 750; x += 80) p.drawRect(QRectF(x, 298, 40, 3));
-  // Onlookers' heads along the bottom edge, where the animation flickers them.
-  for (int i = 0; i < 12; ++i) {
-    const double x = 20 + i * 62 + rng.below(20);
-    const PersonLook l = RandomLook(500 + i);
-    p.setPen(QPen(QColor(10, 10, 10), 1.2));
-    p.setBrush(l.top.darker(160));
-    p.drawRoundedRect(QRectF(x - 18, 328, 36, 14), 6, 6);
-    p.setBrush(l.hair.darker(120));
-    p.drawEllipse(QPointF(x, 326), 10, 10);
-  }
+  // Small figures lying along the bottom edge, where the animation makes
+  // them stir: a bald head, a dark shape, a red-haired head, a small olive
+  // shape and a weed in a crack.
+  p.setPen(QPen(QColor(10, 10, 10), 1.2));
+  p.setBrush(QColor(230, 190, 150));
+  p.drawEllipse(QRectF(70, 323, 30, 16));
+  p.setBrush(QColor(60, 60, 80));
+  p.drawRoundedRect(QRectF(56, 332, 58, 10), 4, 4);
+  p.setBrush(QColor(30, 26, 40));
+  p.drawRoundedRect(QRectF(156, 322, 41, 18), 8, 8);
+  p.setBrush(QColor(200, 60, 30));
+  p.drawEllipse(QRectF(314, 314, 30, 26));
+  p.setBrush(QColor(240, 200, 160));
+  p.drawEllipse(QRectF(320, 324, 18, 14));
+  p.setBrush(QColor(110, 120, 60));
+  p.drawRoundedRect(QRectF(374, 326, 31, 12), 5, 5);
+  p.setPen(QPen(QColor(60, 130, 50), 2, Qt::SolidLine, Qt::RoundCap));
+  for (int k = 0; k < 5; ++k) p.drawLine(QPointF(486, 336), QPointF(476 + k * 5, 324 + (k % 2) * 4));
 }
 
 }  // namespace

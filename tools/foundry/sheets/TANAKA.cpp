@@ -78,21 +78,21 @@ void Park(QPainter& p) {
   }
   // The pirate ship on its A-frame.
   p.setPen(QPen(QColor(200, 200, 220), 4));
-  p.drawLine(QPointF(491, 58), QPointF(440, 150));
-  p.drawLine(QPointF(491, 58), QPointF(540, 150));
+  p.drawLine(QPointF(491, 58), QPointF(446, 128));
+  p.drawLine(QPointF(491, 58), QPointF(536, 128));
   p.setPen(QPen(InkC, 2));
   p.setBrush(QColor(150, 80, 40));
   QPainterPath hull;
-  hull.moveTo(420, 100);
-  hull.quadTo(491, 140, 562, 100);
-  hull.lineTo(548, 118);
-  hull.quadTo(491, 146, 434, 118);
+  hull.moveTo(420, 92);
+  hull.quadTo(491, 120, 562, 92);
+  hull.lineTo(548, 108);
+  hull.quadTo(491, 128, 434, 108);
   hull.closeSubpath();
   p.drawPath(hull);
   p.setBrush(QColor(240, 230, 200));
-  p.drawPolygon(QPolygonF({{491, 64}, {491, 104}, {520, 100}}));
+  p.drawPolygon(QPolygonF({{491, 62}, {491, 98}, {518, 94}}));
   p.setPen(QPen(QColor(255, 230, 120), 2));
-  for (int x = 430; x < 556; x += 12) p.drawPoint(QPointF(x, 112 + 0.004 * (x - 491) * (x - 491)));
+  for (int x = 430; x < 556; x += 12) p.drawPoint(QPointF(x, 104 + 0.003 * (x - 491) * (x - 491)));
   // Park buildings and a gate with bulbs.
   p.setPen(Qt::NoPen);
   for (int x = 0; x < 750; x += 70) {
