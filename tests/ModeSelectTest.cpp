@@ -106,3 +106,13 @@ TEST_F(ModeSelectFixture, TheWaitScreenTilesTheWholeField) {
   EXPECT_EQ(g.s.PP.at(615, 314), Rgb(10, 20, 30));
   EXPECT_EQ(g.s.PP.at(188, 131), Rgb(200, 0, 0));
 }
+
+TEST_F(ModeSelectFixture, ARightReleaseDuringAFightPopsUpTheGameMenuAtThePointer) {
+  g.c.ScreenMode = ModeFight;
+  ReleaseModeButton(g, 2, 0, 150 * 15 + 14, 30 * 15);
+  ReleaseModeButton(g, 1, 0, 150 * 15, 30 * 15);  // the left button does not
+  EXPECT_EQ(hp.ui.gamePopups, (std::vector<std::pair<int, int>>{{160, 95}}));
+  g.c.ScreenMode = ModeSetup;
+  ReleaseModeButton(g, 2, 0, 0, 0);
+  EXPECT_EQ(hp.ui.gamePopups.size(), 1u);
+}

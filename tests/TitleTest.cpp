@@ -147,3 +147,24 @@ TEST_F(TitleFixture, TheParadeEndsOnTheTitleLogoAndBirdsTurnAtTheBands) {
   EXPECT_EQ(g.title.titleFlyerA.dir, -1);  // past the bottom band: turns at once
   EXPECT_EQ(g.title.titleFlyerA.ticks, 0);
 }
+
+TEST_F(TitleFixture, BackToTitleAnsweredNoChangesNothingAndYesStartsAFreshRun) {
+  EnterTitle(g);
+  LeaveTitle(g);
+  g.c.Continues = -1;
+  g.run.oppBeaten[3] = 1;
+  hp.ui.answers.push_back({1});  // No
+  BackToTitle(g);
+  EXPECT_EQ(g.c.ScreenMode, ModeSelect);
+  EXPECT_TRUE(g.t.titi.running());
+  EXPECT_EQ(g.run.oppBeaten[3], 1);
+
+  hp.ui.answers.push_back({0});  // Yes
+  BackToTitle(g);
+  EXPECT_EQ(g.c.ScreenMode, ModeTitle);
+  EXPECT_FALSE(g.t.titi.running());
+  EXPECT_EQ(g.c.Continues, 2);
+  EXPECT_EQ(g.run.oppBeaten[3], 0);
+  EXPECT_TRUE(g.s.TIPIC.visible());
+  EXPECT_EQ(g.t.Timer11.interval(), 1);
+}
