@@ -95,6 +95,8 @@ TEST_F(RoundFlowFixture, LaterRoundsShowOnlyTheirBannerAndVoices) {
     SCOPED_TRACE(c.round);
     trace.clear();
     hp.wave.played.clear();
+    // The last round ended as rounds end: the fight's timers stopped.
+    for (Timer* t : {&g.t.Timer1, &g.t.Timer2, &g.t.Timer6}) t->stop();
     g.f.roundNumber = c.round;
     g.f.heroRoundWins = c.heroWins;
     g.f.oppRoundWins = c.oppWins;
