@@ -189,6 +189,26 @@ TEST_F(RoundFlowFixture, WinTallyPaysLifeTimeAndPerfect) {
   }
 }
 
+TEST_F(RoundFlowFixture, WinTraceTickByTick) {
+  g.f.roundNumber = 1;
+  g.f.heroRoundWins = 1;
+  g.f.heroLife = 0;
+  g.f.roundTime = 2;
+  HandOver(RoundWon);
+  RunUntil([&] { return g.f.roundNumber == 2; });
+  const std::vector<Step> expected = {
+      {RoundWon, 0, -48}, {RoundWon, 0, -16}, {RoundWon, 0, 16}, {RoundWon, 0, 48}, {RoundWon, 1, 80},
+      // No life left: the time bonus starts on the first tally tick, one second a tick.
+      {RoundWon, 1, 80}, {RoundWon, 1, 80}, {RoundWon, 2, 80},
+      {RoundWon, 2, 48}, {RoundWon, 2, 16}, {RoundWon, 2, -16}, {RoundWon, 2, -48},
+      // Out past the field: the next round is built and its banner starts.
+      {RoundBanner, 0, 0},
+  };
+  EXPECT_EQ(trace, expected);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"WIN.WAV", "~Pi.WAV", "~Pi.WAV"}));
+  EXPECT_EQ(g.c.Score, 20);
+}
+
 TEST_F(RoundFlowFixture, LostRoundLightsTheOpponentsLampOnScreen) {
   g.f.roundNumber = 1;
   g.f.oppRoundWins = 1;
