@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace iv {
@@ -66,16 +67,23 @@ void Surface::box(int x1, int y1, int x2, int y2, Pixel colour) {
 void Surface::fillCircle(int cx, int cy, int radius, Pixel colour, DrawMode mode) {
   if (radius < 0) return;
   const long long r2 = (long long)radius * radius;
+  const Pixel notPen = ~colour;
   for (int dy = -radius; dy <= radius; ++dy) {
     const int y = cy + dy;
     if (y < 0 || y >= h_) continue;
-    for (int dx = -radius; dx <= radius; ++dx) {
-      if ((long long)dx * dx + (long long)dy * dy > r2) continue;
-      const int x = cx + dx;
-      if (x < 0 || x >= w_) continue;
-      Pixel& p = row(y)[x];
+    // The widest dx with dx^2 + dy^2 <= r^2, so each row is one span.
+    const long long rest = r2 - (long long)dy * dy;
+    long long half = (long long)std::sqrt((double)rest);
+    while (half * half > rest) --half;
+    while ((half + 1) * (half + 1) <= rest) ++half;
+    const int x1 = std::max(0, cx - int(half));
+    const int x2 = std::min(w_ - 1, cx + int(half));
+    Pixel* p = row(y);
+    if (mode == DrawMode::CopyPen) {
+      for (int x = x1; x <= x2; ++x) p[x] = colour;
+    } else {
       // Merge-not-pen: destination OR (NOT pen).
-      p = mode == DrawMode::CopyPen ? colour : (p | ~colour) | 0xFF000000u;
+      for (int x = x1; x <= x2; ++x) p[x] = p[x] | notPen | 0xFF000000u;
     }
   }
   markForIdlePaint();

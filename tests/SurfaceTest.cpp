@@ -126,3 +126,20 @@ TEST(Surface, ReadsOutsideArePlainBlack) {
   EXPECT_EQ(s.at(-1, 0), Black);
   EXPECT_EQ(s.at(0, 2), Black);
 }
+
+TEST(Shapes, FilledCircleCoversExactlyThePointsWithinItsRadius) {
+  for (int r : {0, 1, 2, 5, 13, 40}) {
+    Surface s(100, 100);
+    s.fillCircle(50, 50, r, White);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool inside = (x - 50) * (x - 50) + (y - 50) * (y - 50) <= r * r;
+        ASSERT_EQ(s.at(x, y) == White, inside) << "r " << r << " at " << x << "," << y;
+      }
+  }
+  Surface edge(10, 10);
+  edge.fillCircle(-2, 5, 4, White);  // clipped at the left edge
+  EXPECT_EQ(edge.at(0, 5), White);
+  EXPECT_EQ(edge.at(2, 5), White);
+  EXPECT_EQ(edge.at(3, 5), Black);
+}
