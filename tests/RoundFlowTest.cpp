@@ -239,7 +239,8 @@ TEST_F(RoundFlowFixture, DrawnRoundCountsUpTo99AndLightsNoLamp) {
     PutOutRoundLamps(g);
     HandOver(RoundDrawn);
     RunUntil([&] { return g.f.roundNumber == 2; });
-    EXPECT_EQ(trace.size(), 10u);
+    EXPECT_EQ(BannerYs(0, trace.size()), (std::vector<i16>{-48, -16, 16, 48, 80, 48, 16, -16, -48, 0}));
+    EXPECT_EQ(trace[4].step, 1);
     EXPECT_EQ(g.c.DrawCount, before == 99 ? 99 : before + 1);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"DRAW.WAV"}));
     for (int x : {266, 277, 352, 363}) EXPECT_EQ(g.s.Picture1.at(x, 10), QBColor(7));
