@@ -67,6 +67,17 @@ void ChangerList::keyPressEvent(QKeyEvent* e) {
   if (currentRow() != before && currentRow() >= 0) emit keyMoved(currentRow());
 }
 
+// Qt makes the first row current when a list without one gets the focus;
+// the list keeps no row, so the first Down chooses the first file.
+void ChangerList::focusInEvent(QFocusEvent* e) {
+  const bool none = currentRow() < 0;
+  QListWidget::focusInEvent(e);
+  if (none && currentRow() >= 0) {
+    const QSignalBlocker quiet(this);
+    setCurrentRow(-1);
+  }
+}
+
 // ---- the dialog ----------------------------------------------------------------
 
 MusicChangerDialog::MusicChangerDialog(Game& g, MusicChanger& changer, QWidget* parent)
