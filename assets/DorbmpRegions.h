@@ -4,6 +4,8 @@
 // its x for the set facing right and FacingOffset px further right for the set
 // facing left; the others have fixed columns.
 
+#include "assets/Facing.h"
+
 namespace iv {
 
 enum class SpriteKind {
@@ -21,7 +23,6 @@ struct SheetSprite {
 };
 
 inline constexpr int DorbmpW = 1460, DorbmpH = 1233;
-inline constexpr int FacingOffset = 529;
 
 inline constexpr SpriteKind kMasked = SpriteKind::Masked;
 inline constexpr SpriteKind kMaskOnly = SpriteKind::MaskOnly;

@@ -1,6 +1,7 @@
 #pragma once
 // The fight: one record that the fighters, the shots, the clock, the round
 // flow and the bout manager all read and write directly.
+#include "assets/Facing.h"
 #include "shell/Common.h"
 
 namespace iv {
@@ -10,7 +11,6 @@ inline constexpr i16 LifePerPower = 7;
 inline constexpr i16 ScorePerPower = 5;
 inline constexpr i16 GroundY = 176;
 inline constexpr i16 RoundSeconds = 99;
-inline constexpr i16 FacingOffset = 529;
 inline constexpr i16 HeroStartX = 100, HeroStartY = GroundY;
 inline constexpr i16 OppStartX = 450;
 inline constexpr i16 CameraHomeX = 70, CameraHomeY = 20;

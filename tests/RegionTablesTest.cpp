@@ -35,7 +35,7 @@ struct Rect {
 // Every rectangle a region occupies: picture and mask, in each facing set.
 std::vector<Rect> Footprint(const SheetSprite& r) {
   std::vector<Rect> out;
-  for (int dx : {0, FacingOffset}) {
+  for (int dx : {0, int(FacingOffset)}) {
     if (dx && !r.faced) continue;
     const std::string tag = std::string(r.name) + (dx ? " (other facing)" : "");
     out.push_back({tag, r.x + dx, r.y, r.w, r.h});
@@ -100,7 +100,7 @@ TEST(PaintedSheets, MasksAgreeWithTheirPictures) {
     ASSERT_EQ(img.height(), s.h) << s.name;
     for (std::size_t i = 0; i < s.count; ++i) {
       const SheetSprite& r = s.regions[i];
-      for (int dx : {0, FacingOffset}) {
+      for (int dx : {0, int(FacingOffset)}) {
         if (dx && !r.faced) continue;
         int drawn = 0, faults = 0;
         for (int y = 0; y < r.h; ++y)
