@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include "assets/FrontRegions.h"
 #include "frontend/FreeBattle.h"
@@ -87,6 +88,8 @@ QScrollBar* FreeBattleWidget::bar(QWidget* parent, int x, int y, int w, int h, v
   b->setGeometry(x, y, w, h);
   b->setRange(0, 5);
   b->setPageStep(1);
+  // Keys go to the main window first, as its key preview had them.
+  b->setFocusPolicy(Qt::NoFocus);
   connect(b, &QScrollBar::valueChanged, this, [this, set](int v) {
     if (syncing_) return;
     set(g_, v);
@@ -177,6 +180,13 @@ FreeBattleWidget::FreeBattleWidget(Game& g, QWidget* parent) : QWidget(parent), 
     BackToModeSelect(g_);
     sync();
   });
+  ok_->setFocusPolicy(Qt::NoFocus);
+  back_->setFocusPolicy(Qt::NoFocus);
+  // "&Ok" is the default button: Enter presses it while the panel shows.
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(enter, &QShortcut::activated, ok_, &QPushButton::click);
+  }
   hide();
 }
 
@@ -208,10 +218,9 @@ void FreeBattleWidget::sync() {
   }
   const bool wasVisible = isVisible();
   setVisible(p.visible);
-  if (p.visible) {
-    raise();
-    if (!wasVisible) ok_->setFocus();
-  }
+  if (p.visible) raise();
+  // Opening and leaving the panel give the main window the focus.
+  if (wasVisible != p.visible) window()->setFocus();
   syncing_ = false;
 }
 

@@ -52,12 +52,13 @@ void PaintBackdrop(QPainter& p) {
   }
   // A lightning bolt over the sea.
   QPainterPath bolt;
-  bolt.moveTo(520, 60);
-  bolt.lineTo(505, 120);
-  bolt.lineTo(522, 124);
-  bolt.lineTo(498, 200);
-  bolt.lineTo(515, 202);
-  bolt.lineTo(492, 262);
+  // Right of where the title logo stands, so it never cuts the name.
+  bolt.moveTo(600, 40);
+  bolt.lineTo(585, 100);
+  bolt.lineTo(602, 104);
+  bolt.lineTo(578, 180);
+  bolt.lineTo(595, 182);
+  bolt.lineTo(572, 248);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(180, 200, 255, 90), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(bolt);
