@@ -86,7 +86,11 @@ void LimbFrame(Game& g, const Limb& limb) {
   } else {
     f.oppShiftX -= LimbGrowth;
     if (!right) f.oppShotX += LimbGrowth;
-    if (f.oppPoseShown == f.oppMoveTicks) {
+    // Pulled all the way back once the count reaches T. A limb cut short by
+    // the grab goes on from where it stood when next started, with its width
+    // set anew by the facing; it ends too once it has pulled back past 0,
+    // rather than shrinking for ever.
+    if (f.oppPoseShown >= f.oppMoveTicks || f.oppShiftX < 0) {
       EndLimb(g, VivIvuvavuMoves());
       return;
     }
