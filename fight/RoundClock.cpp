@@ -1,5 +1,6 @@
 #include "fight/RoundClock.h"
 
+#include "assets/MojiRegions.h"
 #include "fight/StatusPanel.h"
 #include "shell/Sound.h"
 
@@ -7,9 +8,7 @@ namespace iv {
 
 namespace {
 
-// TIME UP in MOJI, and where it stands on PP.
-constexpr int TimeUpPicX = 0, TimeUpPicY = 616, TimeUpMaskX = 0, TimeUpMaskY = 696;
-constexpr int TimeUpW = 300, TimeUpH = 80;
+// Where TIME UP stands on PP.
 constexpr int TimeUpAtX = 170, TimeUpAtY = 64;
 
 }  // namespace
@@ -28,13 +27,14 @@ void RoundClockTick(Game& g) {
   g.s.Picture1.refresh();
   StopSceneMusic(g);
   g.c.ScreenMode = ModeBusy;
-  MaskedBlt(g.s.PP, TimeUpAtX, TimeUpAtY, TimeUpW, TimeUpH, g.sheets.get("MOJI"), TimeUpPicX, TimeUpPicY, TimeUpMaskX,
-            TimeUpMaskY);
+  const moji::Sprite& word = moji::TimeUp;
+  MaskedBlt(g.s.PP, TimeUpAtX, TimeUpAtY, word.w, word.h, g.sheets.get("MOJI"), word.picX, word.picY, word.maskX,
+            word.maskY);
   g.s.PP.refresh();
   // Nothing else runs until the announcer has finished.
   PlaySound(g, "TIMEUP.WAV", WaveWait);
   // The word stays on screen until the next frame refreshes PP.
-  BitBlt(g.s.PP, TimeUpAtX, TimeUpAtY, TimeUpW, TimeUpH, g.s.BACK, f.scrollX + TimeUpAtX, f.scrollY + TimeUpAtY,
+  BitBlt(g.s.PP, TimeUpAtX, TimeUpAtY, word.w, word.h, g.s.BACK, f.scrollX + TimeUpAtX, f.scrollY + TimeUpAtY,
          Rop::SrcCopy);
   f.loserSettled = 0;
   f.heroMoveStep = 0;
