@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/DorbmpRegions.h"
 #include "assets/FaceRegions.h"
 #include "assets/MojiRegions.h"
 #include "assets/PanelRegions.h"
@@ -11,10 +12,8 @@ namespace iv {
 
 namespace {
 
-// The two digit sets of the hero sheet, digits 0 to 9 side by side.
-constexpr int SmallDigitX = 729, SmallDigitY = 917, SmallDigitW = 15, SmallDigitH = 18;
-constexpr int BigDigitX = 952, BigDigitY = 1055, BigMaskY = 1081, BigDigitW = 22, BigDigitH = 26;
-constexpr int BigPitch = 23;
+// How far apart the digits of a number stand on screen.
+constexpr int SmallPitch = 15, BigPitch = 23;
 
 // Round-win lamps: 7x7 at y 7..13; the first win's lamp lies nearer the clock.
 constexpr int LampY = 7, LampSize = 7;
@@ -33,15 +32,16 @@ std::string Formatted(int value, int width) {
 }
 
 void SmallDigit(Game& g, int x, int y, int d) {
-  BitBlt(g.s.Picture1, x, y, SmallDigitW, SmallDigitH, g.sheets.get("DORBMP"), SmallDigitX + SmallDigitW * DigitIndex(d),
-         SmallDigitY, Rop::SrcCopy);
+  BitBlt(g.s.Picture1, x, y, DorSmallDigitW, DorSmallDigitH, g.sheets.get("DORBMP"),
+         DorSmallDigitX + DorSmallDigitW * DigitIndex(d), DorSmallDigitY, Rop::SrcCopy);
 }
 
 void BigDigits(Game& g, Surface& dst, int x, int y, const std::string& text) {
   Surface& dor = g.sheets.get("DORBMP");
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const int sx = BigDigitX + BigPitch * DigitIndex(text[i] - '0');
-    MaskedBlt(dst, x + BigPitch * int(i), y, BigDigitW, BigDigitH, dor, sx, BigDigitY, sx, BigMaskY);
+    const int sx = DorBigDigitX + DorBigDigitPitch * DigitIndex(text[i] - '0');
+    MaskedBlt(dst, x + BigPitch * int(i), y, DorBigDigitW, DorBigDigitH, dor, sx, DorBigDigitY, sx,
+              DorBigDigitMaskY);
   }
 }
 
@@ -73,7 +73,7 @@ void STAGE_NUM(Game& g) {
 
 void SCORE_NUM(Game& g) {
   const std::string text = Formatted(g.c.Score, 7);
-  for (std::size_t i = 0; i < text.size(); ++i) SmallDigit(g, 506 + SmallDigitW * int(i), 398, text[i] - '0');
+  for (std::size_t i = 0; i < text.size(); ++i) SmallDigit(g, 506 + SmallPitch * int(i), 398, text[i] - '0');
   g.s.Picture1.refresh();
 }
 
@@ -116,7 +116,8 @@ void LightOpponentLamp(Game& g, int wins) {
 
 void DrawNamePlate(Game& g) {
   const int n = std::clamp<int>(g.c.OpponentNo, 1, 6);
-  BitBlt(g.s.Picture1, 446, 0, 138, 22, g.sheets.get("DORBMP"), 138 * (n - 1), 1210, Rop::SrcCopy);
+  BitBlt(g.s.Picture1, 446, 0, DorNamePlateW, DorNamePlateH, g.sheets.get("DORBMP"), DorNamePlateW * (n - 1),
+         DorNamePlateY, Rop::SrcCopy);
 }
 
 void DrawSmallFaces(Game& g) {
