@@ -180,6 +180,21 @@ void AddScore(Game& g, int points) {
   SCORE_NUM(g);
 }
 
+// After a result: the next round's number, the banner parked, the clock
+// full again, and the bout manager decides. Only a won round clears the field.
+void HandToBoutManager(Game& g, bool clearField) {
+  FightRecord& f = g.f;
+  f.roundNumber += 1;
+  f.roundFlowStep = 0;
+  f.bannerY = BannerParked;
+  f.sequenceStep = 0;
+  f.roundTime = RoundSeconds;
+  TIMER_NUM(g);
+  if (clearField) g.s.PP.clear(Black);
+  g.t.Timer8.stop();
+  AdvanceBout(g);
+}
+
 // One tick of the bonus tally; sequenceStep may move on several times in it.
 void Tally(Game& g) {
   FightRecord& f = g.f;
@@ -251,62 +266,39 @@ void Won(Game& g) {
   } else if (f.roundFlowStep == 2) {
     Slide(g, moji::Win, WideBannerX, -BannerStep);
     if (f.bannerY > BannerParked) return;
-    f.roundNumber += 1;
-    f.roundFlowStep = 0;
-    f.bannerY = BannerParked;
-    f.sequenceStep = 0;
-    f.roundTime = RoundSeconds;
-    TIMER_NUM(g);
-    g.s.PP.clear(Black);
-    g.t.Timer8.stop();
-    AdvanceBout(g);
+    HandToBoutManager(g, true);
   }
 }
 
-// LOSE and DRAW end alike; the last fight frame stays under what comes next.
-void LostOrDrawnEnd(Game& g) {
+// LOSE or DRAW: in, the voice, out, then the bout manager. True on the tick
+// the banner comes to rest and its voice has been said.
+bool LostOrDrawnBanner(Game& g, const moji::Sprite& banner, int x, const char* voice) {
   FightRecord& f = g.f;
-  f.roundNumber += 1;
-  f.roundFlowStep = 0;
-  f.bannerY = BannerParked;
-  f.sequenceStep = 0;
-  f.roundTime = RoundSeconds;
-  TIMER_NUM(g);
-  g.t.Timer8.stop();
-  AdvanceBout(g);
+  if (f.roundFlowStep == 0) {
+    Slide(g, banner, x, BannerStep);
+    if (f.bannerY < BannerRest) return false;
+    TIMER_NUM(g);
+    f.roundFlowStep = 1;
+    PlaySound(g, voice, WaveWait);
+    return true;
+  }
+  if (f.roundFlowStep == 1) {
+    Slide(g, banner, x, -BannerStep);
+    if (f.bannerY > BannerParked) return false;
+    // The last fight frame stays under what comes next.
+    HandToBoutManager(g, false);
+  }
+  return false;
 }
 
 void Lost(Game& g) {
-  FightRecord& f = g.f;
   // A box on the panel; it reaches the screen at the next idle paint.
-  LightOpponentLamp(g, f.oppRoundWins);
-  if (f.roundFlowStep == 0) {
-    Slide(g, moji::Lose, WideBannerX, BannerStep);
-    if (f.bannerY < BannerRest) return;
-    TIMER_NUM(g);
-    f.roundFlowStep = 1;
-    PlaySound(g, "LOSE.WAV", WaveWait);
-  } else if (f.roundFlowStep == 1) {
-    Slide(g, moji::Lose, WideBannerX, -BannerStep);
-    if (f.bannerY > BannerParked) return;
-    LostOrDrawnEnd(g);
-  }
+  LightOpponentLamp(g, g.f.oppRoundWins);
+  LostOrDrawnBanner(g, moji::Lose, WideBannerX, "LOSE.WAV");
 }
 
 void Drawn(Game& g) {
-  FightRecord& f = g.f;
-  if (f.roundFlowStep == 0) {
-    Slide(g, moji::Draw, NarrowBannerX, BannerStep);
-    if (f.bannerY < BannerRest) return;
-    TIMER_NUM(g);
-    f.roundFlowStep = 1;
-    PlaySound(g, "DRAW.WAV", WaveWait);
-    CountTo99(g.c.DrawCount);
-  } else if (f.roundFlowStep == 1) {
-    Slide(g, moji::Draw, NarrowBannerX, -BannerStep);
-    if (f.bannerY > BannerParked) return;
-    LostOrDrawnEnd(g);
-  }
+  if (LostOrDrawnBanner(g, moji::Draw, NarrowBannerX, "DRAW.WAV")) CountTo99(g.c.DrawCount);
 }
 
 }  // namespace
