@@ -7,6 +7,7 @@
 #include "fight/StatusPanel.h"
 #include "frontend/FreeBattle.h"
 #include "frontend/ModeSelect.h"
+#include "opponents/OpponentParams.h"
 #include "shell/Menus.h"
 #include "shell/Sound.h"
 
@@ -14,25 +15,12 @@ namespace iv {
 
 namespace {
 
-// Each opponent's sheet, its picture cell (standing at (0, 0), mask below),
-// and the shadow strip in its own sheet (13 high). The bodies are the fight
-// record's.
-struct OpponentBuild {
-  const char* sheet;
-  int cellW, cellH;
-  int shadowX, shadowY, shadowW;
-};
-constexpr OpponentBuild Opponents[6] = {
-    {"MUTBMP", 100, 130, 411, 525, 100},   // Viv-Ivuvavu
-    {"JENBMP", 100, 110, 414, 883, 100},   // Jennifer
-    {"TAKBMP", 150, 150, 907, 1170, 150},  // Takomatu
-    {"KUMBMP", 100, 110, 940, 763, 100},   // Kumeo
-    {"IYOBMP", 100, 110, 270, 687, 100},   // Iyokotu
-    {"VDLBMP", 100, 110, 1058, 1067, 100}, // Vendrel
-};
+// The shadow strips are 13 high, in the hero's sheet and in each opponent's.
 constexpr int ShadowH = 13;
 
-const OpponentBuild& Opponent(const Game& g) { return Opponents[std::clamp<int>(g.c.OpponentNo, 1, 6) - 1]; }
+// Each opponent's sheet, its standing cell at (0, 0) with the mask below it,
+// and its shadow: the opponents' own table, which the fighting reads too.
+const OpponentParams& Opponent(const Game& g) { return ParamsOf(g.c.OpponentNo); }
 const char* StageSheet(const Game& g) { return stage::Sheets[std::clamp<int>(g.c.StageNo, 1, 6) - 1].name; }
 
 bool Scenario(const Game& g) { return g.modeSelect.gameType == GameScenario; }
@@ -77,7 +65,7 @@ void PaintFightersIntoBack(Game& g) {
   Surface& dor = g.sheets.get("DORBMP");
   BitBlt(back, f.heroX + f.scrollX, f.scrollY + 276, 100, ShadowH, dor, 1303, 287 - ShadowH * f.scrollY, Rop::SrcAnd);
   MaskedBlt(back, f.heroX + f.scrollX, f.heroY + f.scrollY, 100, 110, dor, 0, 0, 0, 110);
-  const OpponentBuild& o = Opponent(g);
+  const OpponentParams& o = Opponent(g);
   Surface& sheet = g.sheets.get(o.sheet);
   BitBlt(back, f.oppX + f.scrollX, 296, o.shadowW, ShadowH, sheet, o.shadowX, o.shadowY, Rop::SrcAnd);
   MaskedBlt(back, f.oppX + f.scrollX, f.oppY + f.scrollY, o.cellW, o.cellH, sheet, 0, 0, 0, o.cellH);
