@@ -129,9 +129,8 @@ FreeBattleWidget::FreeBattleWidget(Game& g, QWidget* parent) : QWidget(parent), 
   const char* logCaptions[4] = {"Battle", "Win   ", "Lose", "Draw"};
   for (int i = 0; i < 4; ++i) {
     shadowed(log, logCaptions[i], 16, 30 + 18 * i, 54, 18, 0.9, Qt::white, Qt::red);
-    label(log, "00", 113, 31 + 18 * i, 19, 18, 0.9, Qt::black);
+    counts_[std::size_t(i + 4)] = label(log, "00", 113, 31 + 18 * i, 19, 18, 0.9, Qt::black);
     counts_[std::size_t(i)] = label(log, "00", 112, 30 + 18 * i, 19, 18, 0.9, Qt::white);
-    counts_[std::size_t(i + 4)] = counts_[std::size_t(i)];
   }
   QGroupBox* strongs = frame("S&trongs", 236, 192, 149, 85);
   label10_ = nameBox(strongs, 8, 18, 133, 20);
@@ -209,7 +208,7 @@ void FreeBattleWidget::sync() {
   label8_->setText(QString::fromStdString(p.Label8));
   label9_->setText(QString::fromStdString(p.Label9));
   label10_->setText(QString::fromStdString(p.Label10));
-  for (int i = 0; i < 4; ++i) counts_[std::size_t(i)]->setText(QString::fromStdString(p.Label14[std::size_t(i)]));
+  for (std::size_t i = 0; i < counts_.size(); ++i) counts_[i]->setText(QString::fromStdString(p.Label14[i]));
   for (int i = 0; i < 6; ++i) {
     opp_[std::size_t(i)]->setPixmap(Picture(p.Picture2[std::size_t(i)], false));
     opp_[std::size_t(i)]->setVisible(p.Picture2Visible[std::size_t(i)]);
