@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "fight/FightRecord.h"
 #include "fight/FrameTick.h"
 #include "fight/Keyboard.h"
@@ -44,8 +46,16 @@ struct Soak {
   i16 handedOver = 0;  // the roundFlow seen when Timer8 fired
   long framesInState[16] = {};  // the opponent's state as each frame began
 
+  std::string appFolder;
+  ~Soak() {
+    if (!appFolder.empty()) ::rmdir(appFolder.c_str());
+  }
+
   Soak() {
-    g.c.AppFolder = "./";
+    // An empty program folder: every sound is looked for and none found.
+    char folder[] = "/tmp/ironvale-soak-XXXXXX";
+    if (::mkdtemp(folder)) g.c.AppFolder = std::string(folder) + "/";
+    appFolder = g.c.AppFolder;
     g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
     g.c.OpponentNo = 1;
     g.s.BACK.resize(750, 336, Rgb(40, 90, 160));
@@ -69,10 +79,11 @@ struct Soak {
     ResetAtFight(f);
     f.roundFlow = RoundIdle;
     handedOver = 0;
+    hp.wave.played.clear();
     // Short clocks and part-spent lives keep the soak quick and bring both
     // knock-outs and time-ups.
-    f.roundTime = i16(2 + mix() % 14);
-    if (mix() % 2 == 0) {
+    f.roundTime = i16(1 + mix() % 7);
+    if (mix() % 3 != 0) {
       f.heroLife = i16(1 + mix() % FullLife);
       f.oppLife = i16(1 + mix() % FullLife);
     }
