@@ -153,13 +153,16 @@ TEST_F(TitleFixture, BackToTitleAnsweredNoChangesNothingAndYesStartsAFreshRun) {
   LeaveTitle(g);
   g.c.Continues = -1;
   g.run.oppBeaten[3] = 1;
-  hp.ui.answers.push_back({1});  // No
+  headless::ScriptedUi::Answer no, yes;
+  no.button = 1;
+  yes.button = 0;
+  hp.ui.answers.push_back(no);
   BackToTitle(g);
   EXPECT_EQ(g.c.ScreenMode, ModeSelect);
   EXPECT_TRUE(g.t.titi.running());
   EXPECT_EQ(g.run.oppBeaten[3], 1);
 
-  hp.ui.answers.push_back({0});  // Yes
+  hp.ui.answers.push_back(yes);
   BackToTitle(g);
   EXPECT_EQ(g.c.ScreenMode, ModeTitle);
   EXPECT_FALSE(g.t.titi.running());
