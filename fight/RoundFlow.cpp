@@ -51,9 +51,14 @@ void Slide(Game& g, const moji::Sprite& banner, int x, int step) {
   g.s.PP.refresh();
 }
 
-void DrawBothFaces(Game& g) {
+// One step of the VS intro's faces, in from both sides or out again: the
+// whole field is restored, then both faces drawn at the new offset and shown.
+void SlideFaces(Game& g, int step) {
+  RestoreField(g);
+  g.f.bannerY = i16(g.f.bannerY + step);
   DrawFace(g, face::HeroBig, g.f.bannerY - 200, 50);
   DrawFace(g, face::OpponentFace(OpponentIndex(g)), 640 - g.f.bannerY, 50);
+  g.s.PP.refresh();
 }
 
 void VsIntro(Game& g) {
@@ -61,10 +66,7 @@ void VsIntro(Game& g) {
   f.heroX = 100;
   f.heroY = GroundY;
   if (f.roundFlowStep == 0) {
-    RestoreField(g);
-    f.bannerY = i16(f.bannerY + BannerStep);
-    DrawBothFaces(g);
-    g.s.PP.refresh();
+    SlideFaces(g, BannerStep);
     if (f.bannerY < 230) return;
     DrawFace(g, face::VsBurst, 220, 50);
     f.roundFlowStep = 1;
@@ -77,10 +79,7 @@ void VsIntro(Game& g) {
     RestoreArea(g, 220, 50, face::BigW, face::BigH);
     g.s.PP.refresh();
   } else if (f.roundFlowStep == 1) {
-    RestoreField(g);
-    f.bannerY = i16(f.bannerY - BannerStep);
-    DrawBothFaces(g);
-    g.s.PP.refresh();
+    SlideFaces(g, -BannerStep);
     if (f.bannerY > 0) return;
     f.bannerY = BannerParked;
     f.roundFlow = RoundBanner;

@@ -81,6 +81,27 @@ TEST_F(RoundFlowFixture, FirstRoundFromTheVsIntroToFight) {
   EXPECT_EQ(g.stage[propX], 750);
 }
 
+TEST_F(RoundFlowFixture, VsIntroFacesStopFacingEachOtherAndTheBurstIsWipedWithWhatItCovered) {
+  constexpr Pixel HeroFace = Rgb(210, 40, 40), OppFace = Rgb(40, 40, 210), Burst = Rgb(240, 240, 0);
+  Surface& faces = g.sheets.get("FACE");
+  faces.fillBox(0, 0, 199, 229, HeroFace);
+  faces.fillBox(200, 0, 399, 229, Burst);
+  faces.fillBox(400, 0, 599, 229, OppFace);
+  faces.fillBox(0, 230, 599, 459, Black);  // the three masks
+  g.f.roundNumber = 1;
+  AdvanceBout(g);
+  RunUntil([&] { return trace.size() == 8; });
+  // The faces rest at x 56 and 384; the burst's 200x230 at (220, 50) is put
+  // back from BACK, the faces' edges under it included.
+  const auto at = [&](int x, int y) { return g.s.PP.shown()[std::size_t(y) * 616 + x]; };
+  EXPECT_EQ(at(56, 50), HeroFace);
+  EXPECT_EQ(at(219, 279), HeroFace);
+  EXPECT_EQ(at(583, 50), OppFace);
+  EXPECT_EQ(at(420, 279), OppFace);
+  for (auto [x, y] : {std::pair{220, 50}, {419, 279}, {300, 150}})
+    EXPECT_EQ(at(x, y), g.s.BACK.at(x + g.f.scrollX, y + g.f.scrollY));
+}
+
 TEST_F(RoundFlowFixture, LaterRoundsShowOnlyTheirBannerAndVoices) {
   struct Case {
     i16 round, heroWins, oppWins;
