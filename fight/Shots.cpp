@@ -36,9 +36,18 @@ bool ShotsIdle(const Game& g) {
   return f.loserSettled == 1 || f.heroTimeUpDone == 1 || f.oppTimeUpDone == 1 || g.c.Paused == 1;
 }
 
-void DrawClash(Game& g, int x, int y) {
-  MaskedSheetBlt(g.s.PP, x, y, ClashSpark.w, ClashSpark.h, g.sheets.get("DORBMP"), ClashSpark.picX, ClashSpark.picY,
-              ClashSpark.maskX, ClashSpark.maskY);
+// A shot moves 24 px; once past the field's edges it is cleared and its
+// timer stopped, and the tick ends.
+bool FliesOn(i16& x, i16& y, i16& dir, Timer& timer) {
+  x += ShotStep * dir;
+  if (x > 640 || x < -100) {
+    x = 0;
+    y = 0;
+    dir = 0;
+    timer.stop();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -48,18 +57,9 @@ void HeroShotTick(Game& g) {
   // 1.
   if (ShotsIdle(g)) return;
   // 2. and 3.
-  f.heroShotX += ShotStep * f.heroShotDir;
-  if (f.heroShotX > 640 || f.heroShotX < -100) {
-    f.heroShotX = 0;
-    f.heroShotY = 0;
-    f.heroShotDir = 0;
-    g.t.Timer4.stop();
-    return;
-  }
+  if (!FliesOn(f.heroShotX, f.heroShotY, f.heroShotDir, g.t.Timer4)) return;
   // 4. The picture follows the hero's current facing.
-  const int set = HeroFacingSet(f);
-  MaskedSheetBlt(g.s.PP, f.heroShotX, f.heroShotY, Shot.w, Shot.h, g.sheets.get("DORBMP"), Shot.picX + set, Shot.picY,
-              Shot.maskX + set, Shot.maskY);
+  DrawHeroCell(g, Shot, f.heroShotX, f.heroShotY);
   // 5. A hit keeps the shot's fields; a decided round's opponent lets it fly on.
   if (!InRoundEndState(f.oppState) && BoxesMeet(f.heroShotX, f.heroShotY, Shot.w, Shot.h, f.oppX, f.oppY + f.oppHurtTop,
                                                 f.oppWidth, f.oppHeight - f.oppHurtTop)) {
@@ -73,7 +73,7 @@ void HeroShotTick(Game& g) {
       BoxesMeet(f.oppShotX, f.oppShotY, InkBlob.w, InkBlob.h, f.heroShotX, f.heroShotY, Shot.w, Shot.h)) {
     g.t.Timer4.stop();
     g.t.Timer5.stop();
-    DrawClash(g, f.heroShotX, f.heroShotY);
+    DrawFixedCell(g, ClashSpark, f.heroShotX, f.heroShotY);
   }
 }
 
@@ -85,14 +85,7 @@ void OpponentShotTick(Game& g) {
   const OpponentShotPicture* shot = ShotOf(g.c.OpponentNo);
   if (!shot) return;
   // 3.
-  f.oppShotX += ShotStep * f.oppShotDir;
-  if (f.oppShotX > 640 || f.oppShotX < -100) {
-    f.oppShotX = 0;
-    f.oppShotY = 0;
-    f.oppShotDir = 0;
-    g.t.Timer5.stop();
-    return;
-  }
+  if (!FliesOn(f.oppShotX, f.oppShotY, f.oppShotDir, g.t.Timer5)) return;
   // 4.
   MaskedSheetBlt(g.s.PP, f.oppShotX, f.oppShotY, shot->w, shot->h, g.sheets.get(shot->sheet), shot->picX + f.oppFacing,
               shot->picY, shot->maskX + f.oppFacing, shot->maskY);
@@ -110,7 +103,7 @@ void OpponentShotTick(Game& g) {
       BoxesMeet(f.oppShotX, f.oppShotY, shot->w, shot->h, f.heroShotX, f.heroShotY, Shot.w, heroShotH)) {
     g.t.Timer4.stop();
     g.t.Timer5.stop();
-    DrawClash(g, f.oppShotX, f.oppShotY);
+    DrawFixedCell(g, ClashSpark, f.oppShotX, f.oppShotY);
   }
 }
 
