@@ -313,6 +313,7 @@ void LeaveTitle(Game& g) {
 
   g.panel.show(false);
   g.panel.changed();
+  g.pf.ui->freeBattlePanelChanged();
   SetHScroll1(g, 0);
   g.c.OpponentNo = 1;
   g.c.StageNo = 1;
@@ -351,6 +352,7 @@ void BackToTitle(Game& g) {
   g.panel.enabled = false;
   g.panel.show(false);
   g.panel.changed();
+  g.pf.ui->freeBattlePanelChanged();
   if (g.t.FIRE.interval() == 10) g.t.FIRE.stop();
 
   for (Timer* timer : {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer6, &g.t.Timer8}) timer->stop();
