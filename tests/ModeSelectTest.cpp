@@ -116,3 +116,32 @@ TEST_F(ModeSelectFixture, ARightReleaseDuringAFightPopsUpTheGameMenuAtThePointer
   ReleaseModeButton(g, 2, 0, 0, 0);
   EXPECT_EQ(hp.ui.gamePopups.size(), 1u);
 }
+
+TEST_F(ModeSelectFixture, AScenarioRunStartsWithOneOfTheFirstFourOnTheirOwnStages) {
+  for (int run = 0; run < 12; ++run) {
+    EnterTitle(g);
+    LeaveTitle(g);
+    g.run.oppBeaten[7] = 1;
+    ModeSelectKeyDown(g, 13);  // Scenario is lit on entry
+    EXPECT_GE(g.c.OpponentNo, 1);
+    EXPECT_LE(g.c.OpponentNo, 4);
+    EXPECT_EQ(g.c.StageNo, g.c.OpponentNo);
+    EXPECT_EQ(g.c.StrengthLevel, 1);
+    EXPECT_EQ(g.run.oppBeaten[7], 0);
+    EXPECT_FALSE(g.sheets.loaded("sel"));
+  }
+}
+
+TEST_F(ModeSelectFixture, AfterThePanelMostStarsMoveSlowly) {
+  for (auto& s : g.modeSelect.starSpeed) s = 8;
+  ModeSelectKeyDown(g, 39);
+  ModeSelectKeyDown(g, 13);
+  ASSERT_EQ(g.c.ScreenMode, ModeSetup);
+  BackToModeSelect(g);
+  for (int i = 0; i < StarCount; ++i) {
+    const int speed = g.modeSelect.starSpeed[std::size_t(i)];
+    if (i <= 30) EXPECT_TRUE(speed == 1 || speed == 2) << i;
+    else EXPECT_EQ(speed, 8) << i;
+  }
+  EXPECT_EQ(g.modeSelect.gameType, GameScenario);
+}
