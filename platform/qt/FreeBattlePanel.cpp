@@ -243,9 +243,10 @@ QCursor CursorFromSheet(Game& g, int x, int hotX, int hotY) {
 void QtUi::setMousePointer(const std::string& surface, const std::string& pointer) {
   pointers_[surface] = pointer;
   if (!g_ || !window_) return;
-  // The pointer shown is that of the surface in front.
-  const std::string front = g_->s.TIPIC.visible() ? "TIPIC" : "PP";
-  const std::string& kind = pointers_[front];
+  // The title surface covers the play field while it shows; otherwise the
+  // surface last given a pointer is the one under it.
+  if (surface == "PP" && g_->s.TIPIC.visible()) return;
+  const std::string& kind = pointer;
   QWidget* canvas = window_->centralWidget();
   if (!canvas) return;
   try {
