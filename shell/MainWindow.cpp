@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "dialogs/MusicChanger.h"
+#include "fight/StatusPanel.h"
 #include "frontend/Title.h"
 #include "shell/Dialogs.h"
 #include "shell/Menus.h"
@@ -106,6 +107,8 @@ void LoadMainWindow(Game& g) {
   g.modeSelect.iconPressed = 0;
   g.modeSelect.iconHover = 0;
   LayoutMainWindow(g);
+  // The status panel's stored picture and the clock box's, as the window's design holds them.
+  IgnoringErrors([&] { LoadStatusPanel(g); });
   MUNMODE(g);
   IgnoringErrors([&] { ReadSwitches(g); });
   // The first run: the welcome, then the music changer, until every scene

@@ -5,7 +5,9 @@
 #include "assets/PanelRegions.h"
 #include "fight/StatusPanel.h"
 #include "platform/headless/Headless.h"
+#include "shell/Settings.h"
 #include "tests/RoundFixture.h"
+#include "tests/ShellFixture.h"
 
 using namespace iv;
 
@@ -120,4 +122,17 @@ TEST_F(PainterFixture, LampsAndLifeBars) {
   EXPECT_EQ(g.s.Picture1.at(269, 30), QBColor(12));
   EXPECT_EQ(g.s.Picture1.at(270, 30), QBColor(14));
   EXPECT_EQ(g.s.Picture1.at(280, 44), QBColor(14));
+}
+
+TEST(StatusPanelAtLoad, TheMainWindowsLoadGivesThePanelAndClockBoxTheirStoredPictures) {
+  ivtest::ShellGame s;
+  s.dir.write("RURUVO.ini", s.completeMusic());
+  ReadMusicTable(s.g, 11);
+  Surface& panel = s.g.sheets.get("PANEL");
+  const auto& box = panel::ClockBox;
+  panel.fillBox(box.x, box.y, box.x + box.w - 1, box.y + box.h - 1, ClockBackground);
+  panel.fillBox(296, 2, 344, 17, Rgb(9, 9, 90));  // the TIME caption
+  LoadMainWindow(s.g);
+  EXPECT_EQ(s.g.s.Picture1.at(300, 5), Rgb(9, 9, 90));
+  EXPECT_EQ(s.g.s.TIMP.at(10, 10), ClockBackground);
 }
