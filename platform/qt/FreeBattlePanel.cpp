@@ -88,6 +88,8 @@ QScrollBar* FreeBattleWidget::bar(QWidget* parent, int x, int y, int w, int h, v
   b->setGeometry(x, y, w, h);
   b->setRange(0, 5);
   b->setPageStep(1);
+  // A dragged thumb changes the value where it is let go, as the old bar did.
+  b->setTracking(false);
   // Keys go to the main window first, as its key preview had them.
   b->setFocusPolicy(Qt::NoFocus);
   connect(b, &QScrollBar::valueChanged, this, [this, set](int v) {
