@@ -59,6 +59,9 @@ void DrawShadow(Game& g) {
   SheetBlt(g.s.PP, x, y, ShadowW, ShadowH, g.sheets.get("DORBMP"), ShadowX, stripY, Rop::SrcAnd);
 }
 
+// A walk frame out of range reads picture 0.
+int WalkPicture(const FightRecord& f) { return f.heroWalkFrame >= 0 && f.heroWalkFrame <= 3 ? f.heroWalkFrame : 0; }
+
 void DrawCrouch(Game& g) { DrawHeroCell(g, Crouch, g.f.heroX, g.f.heroY); }
 void DrawJump(Game& g) { DrawHeroCell(g, Jump, g.f.heroX, g.f.heroY); }
 
@@ -68,11 +71,13 @@ void RestoreBackdrop(Game& g, int x, int y, int w, int h) {
   SheetBlt(g.s.PP, x, y, w, h, g.s.BACK, x + g.f.scrollX, y + g.f.scrollY, Rop::SrcCopy);
 }
 
+void DrawWalkPicture(Game& g) { DrawHeroCell(g, Walk, g.f.heroX, g.f.heroY, WalkFrameStep * WalkPicture(g.f)); }
+
 void DrawWalkFrame(Game& g) {
   FightRecord& f = g.f;
-  const int w = f.heroWalkFrame >= 0 && f.heroWalkFrame <= 3 ? f.heroWalkFrame : 0;
-  DrawHeroCell(g, Walk, f.heroX, f.heroY, WalkFrameStep * w);
-  if (f.heroDirX != 0) f.heroWalkFrame = i16(w == 3 ? 0 : w + 1);
+  const int w = WalkPicture(f);
+  DrawWalkPicture(g);
+  if (f.heroDirX != 0) f.heroWalkFrame = i16((w + 1) % 4);
 }
 
 void CameraFollowStep(Game& g) {

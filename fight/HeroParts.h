@@ -17,7 +17,8 @@ void NeutralFrame(Game& g);
 void CrouchCheck(Game& g);
 void JumpFrame(Game& g);
 void MoveEndFrame(Game& g);
-void DrawWalkFrame(Game& g);  // draws heroWalkFrame, then advances it while walking
+void DrawWalkPicture(Game& g);  // draws heroWalkFrame
+void DrawWalkFrame(Game& g);    // draws heroWalkFrame, then advances it while walking
 void CameraFollowStep(Game& g);
 void CameraUpStep(Game& g);
 void CameraDownStep(Game& g);

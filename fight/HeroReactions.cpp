@@ -292,8 +292,7 @@ void TimeOverFrame(Game& g) {
   }
   f.heroTimeUpDone = 1;
   f.loserSettled = 1;
-  const int w = f.heroWalkFrame >= 0 && f.heroWalkFrame <= 3 ? f.heroWalkFrame : 0;
-  DrawHeroCell(g, Walk, f.heroX, f.heroY, WalkFrameStep * w);
+  DrawWalkPicture(g);
   if (f.oppTimeUpDone == 1) HandRoundOver(g, RoundDrawn);
 }
 
