@@ -10,17 +10,19 @@ using namespace heropics;
 
 namespace {
 
-// An attack box relative to (heroX, heroY), and the power it lands with.
+// An attack box relative to (heroX, heroY), the power it lands with, and
+// whether setting it sets up a knock-down (oppHitStreak 5), landed or not.
 struct AttackBox {
   i16 power;
   i16 xFacingRight, xFacingLeft;
   i16 y, w, h;
+  bool setsStreak = false;
 };
 
 constexpr AttackBox PunchBox{2, 87, -26, 30, 36, 24};
 constexpr AttackBox CrouchPunchBox{2, 84, -20, 43, 45, 27};
 constexpr AttackBox KickBox{2, 88, -22, 24, 37, 31};
-constexpr AttackBox CrouchKickBox{2, 86, -21, 77, 41, 31};
+constexpr AttackBox CrouchKickBox{2, 86, -21, 77, 41, 31, true};
 constexpr AttackBox SpinKickFrontBox{4, 88, 88, 24, 37, 31};  // after spin-kick frame 1
 constexpr AttackBox SpinKickBackBox{4, 2, 2, 24, 37, 31};     // after spin-kick frame 3
 constexpr AttackBox RisingSpinBox{4, 0, 0, 0, 100, 130};
@@ -35,8 +37,7 @@ void HitTest(Game& g, const AttackBox& box) {
   f.heroHitY = box.y;
   f.heroHitW = box.w;
   f.heroHitH = box.h;
-  // Setting the crouching kick's box sets up a knock-down, landed or not.
-  if (&box == &CrouchKickBox) f.oppHitStreak = 5;
+  if (box.setsStreak) f.oppHitStreak = 5;
   // A decided round keeps its loser down and its winner posing.
   if (InRoundEndState(f.oppState)) return;
   if (BoxesMeet(f.heroX + f.heroHitX, f.heroY + f.heroHitY, f.heroHitW, f.heroHitH, f.oppX, f.oppY + f.oppHurtTop,
