@@ -73,10 +73,9 @@ enum RoundFlows : i16 {
 // is halved, halves going to the even neighbour (4 gives 2, 6 gives 3).
 inline i16 GuardedPower(i16 power) {
   if (power == 2) return 0;
-  const int half = power >= 0 ? power / 2 : -((-power) / 2);
-  if (power % 2 == 0) return i16(half);
-  const int lo = power > 0 ? half : half - 1;  // the two neighbours of power / 2
-  return i16(lo % 2 == 0 ? lo : lo + 1);
+  if (power % 2 == 0) return i16(power / 2);
+  const int below = (power - 1) / 2;  // an odd power's half lies between below and below + 1
+  return i16(below % 2 == 0 ? below : below + 1);
 }
 
 // Counters that grow every frame of a state that may last: held at 32767.
