@@ -21,6 +21,18 @@ namespace ivtest {
 inline constexpr int VkJump = 38, VkDuck = 40, VkLeft = 37, VkRight = 39, VkPunch = 88, VkKick = 90, VkPause = 27;
 inline constexpr iv::Pixel Backdrop = iv::Rgb(40, 90, 160);
 
+// A golden trace of one field, frame by frame: a difference names the
+// first frame and the field that differ.
+inline void ExpectTrace(const char* field, const std::vector<int>& got, const std::vector<int>& want) {
+  for (std::size_t i = 0; i < got.size() && i < want.size(); ++i) {
+    if (got[i] != want[i]) {
+      ADD_FAILURE() << field << " first differs on frame " << i << ": " << got[i] << ", golden " << want[i];
+      return;
+    }
+  }
+  EXPECT_EQ(got.size(), want.size()) << field << ": trace length";
+}
+
 struct FightFixture : ::testing::Test {
   TempFolder dir;
   iv::headless::HeadlessPlatform hp;

@@ -137,7 +137,7 @@ TEST_F(HeroAttackTest, TheProjectileChargesFiveFramesThenReleasesItsShot) {
     rows.push_back(f.heroMoveTicks);
     Frames(1);
   }
-  EXPECT_EQ(rows, (std::vector<int>{0, 220, 0, 220, 0}));
+  ExpectTrace("heroMoveTicks", rows, {0, 220, 0, 220, 0});
   EXPECT_EQ(f.heroMoveStep, 5);
   EXPECT_FALSE(g.t.Timer4.running());
   Frames(1);  // release
@@ -165,9 +165,9 @@ TEST_F(HeroAttackTest, TheSpinKickRisesSpinsEightFramesThenFallsBack) {
     ys.push_back(f.heroY);
     shifts.push_back(f.heroShiftX);
   }
-  EXPECT_EQ(xs, (std::vector<int>{100, 132, 164, 196, 228, 260, 292, 324, 356, 372}));
-  EXPECT_EQ(ys, (std::vector<int>{146, 146, 146, 146, 146, 146, 146, 146, 146, 176}));
-  EXPECT_EQ(shifts, (std::vector<int>{0, 0, 0, 30, 0, 0, 0, 30, 0, 0}));
+  ExpectTrace("heroX", xs, {100, 132, 164, 196, 228, 260, 292, 324, 356, 372});
+  ExpectTrace("heroY", ys, {146, 146, 146, 146, 146, 146, 146, 146, 146, 176});
+  ExpectTrace("heroShiftX", shifts, {0, 0, 0, 30, 0, 0, 0, 30, 0, 0});
   EXPECT_EQ(f.heroHitPower, 4);
   EXPECT_EQ(f.heroCrouching, 0);
   EXPECT_EQ(f.heroJumpPhase, JumpOnGround);
@@ -200,24 +200,25 @@ TEST_F(HeroAttackTest, TheRisingSpinClimbsElevenFramesTurningEveryFrame) {
   f.heroJumpPhase = JumpRising;
   f.heroState = HeroRisingSpin;
   f.heroMoveStep = 0;
-  std::vector<int> facings;
+  std::vector<int> xs, ys, scrolls, facings, states;
   for (int i = 0; i < 11; ++i) {
     HeroStep(g);
+    xs.push_back(f.heroX);
+    ys.push_back(f.heroY);
+    scrolls.push_back(f.scrollY);
     facings.push_back(f.heroFacing);
-    if (i < 10) {
-      EXPECT_EQ(f.heroState, HeroRisingSpin) << i;
-    }
+    states.push_back(f.heroState);
   }
-  EXPECT_EQ(f.heroX, 100 + 16 * 9);
-  EXPECT_EQ(f.heroY, -154);
-  EXPECT_EQ(f.scrollY, 8);
-  EXPECT_EQ(f.heroState, FighterNeutral);
+  // 16 px on the first nine frames; up to -154, the camera following from y 50.
+  ExpectTrace("heroX", xs, {116, 132, 148, 164, 180, 196, 212, 228, 244, 244, 244});
+  ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -154});
+  ExpectTrace("scrollY", scrolls, {20, 20, 20, 20, 18, 16, 14, 12, 10, 8, 8});
+  ExpectTrace("heroFacing", facings, {529, 0, 529, 0, 529, 0, 529, 0, 529, 0, 529});
+  ExpectTrace("heroState", states, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0});
   EXPECT_EQ(f.heroJumpPhase, JumpFalling);
   EXPECT_EQ(f.heroHitPower, 4);
   EXPECT_EQ(f.heroHitW, 100);
   EXPECT_EQ(f.heroHitH, 130);
-  EXPECT_EQ(facings.front(), FacingOffset);
-  EXPECT_EQ(facings.back(), FacingOffset);
   // Still crouching: he hangs there until the crouch ends, then falls home.
   for (int i = 0; i < 3; ++i) HeroStep(g);
   EXPECT_EQ(f.heroY, -154);

@@ -98,12 +98,10 @@ TEST_F(HeroMoveTest, TheJumpRisesTenStepsFallsBackAndLandsOnceWithTheCameraHome)
     scrolls.push_back(f.scrollY);
     ASSERT_EQ(f.oppY + f.scrollY, 176 + 20) << "frame " << i;
   }
-  const std::vector<int> expectY = {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -94,
-                                    -64, -34, -4, 26, 56, 86, 116, 146, 176, 176};
-  EXPECT_EQ(ys, expectY);
-  const std::vector<int> expectScroll = {20, 20, 20, 20, 18, 16, 14, 12, 10, 10, 12,
-                                         14, 16, 18, 20, 20, 20, 20, 20, 20, 20};
-  EXPECT_EQ(scrolls, expectScroll);
+  ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -94,
+                            -64, -34, -4, 26, 56, 86, 116, 146, 176, 176});
+  ExpectTrace("scrollY", scrolls, {20, 20, 20, 20, 18, 16, 14, 12, 10, 10, 12,
+                                   14, 16, 18, 20, 20, 20, 20, 20, 20, 20});
   EXPECT_EQ(f.heroJumpPhase, JumpOnGround);
   EXPECT_EQ(Played("スチャッ.WAV"), 1);
 }

@@ -135,7 +135,7 @@ TEST_F(HeroReactionTest, AThrownHeroFliesFourFramesThenTakesTheGrabOrGuardsIt) {
       HeroStep(g);
       xs.push_back(f.heroX);
     }
-    EXPECT_EQ(xs, (std::vector<int>{386, 402, 418, 434}));
+    ExpectTrace("heroX", xs, {386, 402, 418, 434});
     EXPECT_EQ(f.heroFacing, FacingOffset);
     EXPECT_EQ(f.heroY, 56);
     HeroStep(g);
