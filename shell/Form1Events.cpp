@@ -59,7 +59,12 @@ void Form1KeyUp(Game& g, int vk) {
   HandleKeyUp(g, vk, 0);
 }
 
-bool Form1QueryClose(Game& g) { return CloseMainWindow(g); }
+bool Form1QueryClose(Game& g) {
+  // Once the program has been told to end (Game > Exit), the window system
+  // closes its windows on the way out: nothing more is asked.
+  if (g.form1.ended) return true;
+  return CloseMainWindow(g);
+}
 
 void Form1Resize(Game& g) { KeepWindowSize(g); }
 

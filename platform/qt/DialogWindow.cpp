@@ -92,6 +92,8 @@ int DialogWindow::run() {
          mainFrame.y() + (mainFrame.height() - outer.height()) / 2);
   }
   const int code = exec();
+  // The keys go back to the main window, with or without a window manager.
+  if (main_ && main_->isVisible()) main_->activateWindow();
   return code > 0 ? code - 1 : view_.closeButton;
 }
 
