@@ -23,7 +23,7 @@ struct ShotTest : FightFixture {
   }
 };
 
-TEST_F(ShotTest, AHeroShotFliesTwentyFourAPixelsATickAndIsClearedPast640) {
+TEST_F(ShotTest, AHeroShotFliesTwentyFourPixelsATickAndIsClearedPast640) {
   f.oppX = 0;  // behind him, out of the way
   HeroShotAt(530, 186, 1);
   for (int x : {554, 578, 602, 626}) {
