@@ -25,10 +25,6 @@ const char* StageSheet(const Game& g) { return stage::Sheets[std::clamp<int>(g.c
 
 bool Scenario(const Game& g) { return g.modeSelect.gameType == GameScenario; }
 
-void UnloadBoutSheets(Game& g) {
-  g.sheets.unload(Opponent(g).sheet);
-  g.sheets.unload(StageSheet(g));
-}
 
 // The stage's state as a round build leaves it, inside BACK.
 void BuildStageState(Game& g) {
@@ -155,6 +151,11 @@ void LostBout(Game& g) {
 }
 
 }  // namespace
+
+void UnloadBoutSheets(Game& g) {
+  g.sheets.unload(Opponent(g).sheet);
+  g.sheets.unload(StageSheet(g));
+}
 
 void TakeStagePicture(Game& g) { g.s.BACK = g.sheets.get(StageSheet(g)); }
 

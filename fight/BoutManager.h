@@ -10,6 +10,9 @@ void AdvanceBout(Game& g);
 // The next scenario opponent after an after-win scene; called by AdvanceBout.
 void NextOpponent(Game& g);
 
+// Frees the opponent's and the stage's sheets.
+void UnloadBoutSheets(Game& g);
+
 // BACK takes the picture of StageNo's sheet (loading it), as a round build
 // and FIGHT do.
 void TakeStagePicture(Game& g);
