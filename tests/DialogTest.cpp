@@ -21,8 +21,8 @@ TEST_F(DialogFixture, TheQuestionPictureFollowsMessageNoAndNoIsDefaultAndCancel)
     EXPECT_EQ(v.clientWidth, 206);
     EXPECT_EQ(v.clientHeight, 118);
     ASSERT_EQ(v.pictures.size(), 2u);
-    if (message == ConfirmBackToTitle) EXPECT_EQ(std::make_pair(v.pictures[0].x, v.pictures[0].w), std::make_pair(52, 104));
-    else EXPECT_EQ(std::make_pair(v.pictures[0].x, v.pictures[0].w), std::make_pair(64, 77));
+    const auto expected = message == ConfirmBackToTitle ? std::make_pair(52, 104) : std::make_pair(64, 77);
+    EXPECT_EQ(std::make_pair(v.pictures[0].x, v.pictures[0].w), expected);
     ASSERT_EQ(v.buttons.size(), 2u);
     EXPECT_EQ(v.buttons[0].caption, "&Yes,sure.");
     EXPECT_EQ(v.buttons[1].caption, "&No,surenot");

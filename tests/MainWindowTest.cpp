@@ -179,6 +179,11 @@ TEST_F(MainWindowFixture, ExitAsksAndWritesNothing) {
   EXPECT_FALSE(g.t.Timer10.running());
   EXPECT_EQ(hp.sequencer.log.back(), "close " + dir.file("t.mid"));
   EXPECT_EQ(dir.read("RURUVO.ini"), "[CUSTOM]\nSOUND=ON\n");
+  // The window system closes the window on the way out: nothing more is asked.
+  const std::size_t asked = hp.ui.dialogs.size();
+  EXPECT_TRUE(Form1QueryClose(g));
+  EXPECT_EQ(hp.ui.dialogs.size(), asked);
+  EXPECT_EQ(dir.read("RURUVO.ini"), "[CUSTOM]\nSOUND=ON\n");
 }
 
 TEST_F(MainWindowFixture, MinimisingAFightPausesItAndTheSizeIsHeld) {

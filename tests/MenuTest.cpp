@@ -120,7 +120,9 @@ TEST_F(MenuFixture, DialogItemsOnlyInAFightTheModeSelectOrThePanel) {
     OpenAbout(g);
     const bool shown = mode == ModeFight || mode == ModeSelect || mode == ModeSetup;
     ASSERT_EQ(hp.ui.dialogs.size(), shown ? 1u : 0u) << mode;
-    if (shown) EXPECT_EQ(hp.ui.dialogs[0].name, "FORM11");
+    if (shown) {
+      EXPECT_EQ(hp.ui.dialogs[0].name, "FORM11");
+    }
     EXPECT_EQ(g.c.Paused, mode == ModeFight ? 1 : 0) << mode;
   }
 }
