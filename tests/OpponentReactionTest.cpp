@@ -240,3 +240,19 @@ TEST_F(OpponentReactionFixture, OnlyKumeoAndVendrelChargeAndOnlyWhileTheirCharge
     EXPECT_EQ(OpponentCharging(g), c.charging) << c.opponent << " " << c.step;
   }
 }
+
+TEST_F(OpponentReactionFixture, CountersOfALongKnockOutHoldAtTheirTop) {
+  // A hero whose victory pose never ends leaves her lying for ever.
+  f.oppState = FighterKO;
+  f.oppMoveTicks = 32766;
+  f.heroState = FighterVictory;
+  for (int i = 0; i < 3; ++i) Step();
+  EXPECT_EQ(f.oppMoveTicks, 32767);
+  EXPECT_EQ(f.loserSettled, 1);
+  EXPECT_EQ(f.oppY, 156);
+  // Her knock-out does not take a decided round from a hero already out.
+  f.oppMoveTicks = 0;
+  f.heroState = FighterKO;
+  Step();
+  EXPECT_EQ(f.heroState, FighterKO);
+}
