@@ -9,15 +9,13 @@ namespace iv {
 
 using namespace heropics;
 
-void DrawHeroCell(Game& g, const Cell& c, int x, int y, int columnAdd, int rowAdd) {
-  const int set = HeroFacingSet(g.f);
-  MaskedSheetBlt(g.s.PP, x, y, c.w, c.h, g.sheets.get("DORBMP"), c.picX + set + columnAdd, c.picY + rowAdd,
-              c.maskX + set + columnAdd, c.maskY + rowAdd);
-}
-
 void DrawFixedCell(Game& g, const Cell& c, int x, int y, int columnAdd, int rowAdd) {
   MaskedSheetBlt(g.s.PP, x, y, c.w, c.h, g.sheets.get("DORBMP"), c.picX + columnAdd, c.picY + rowAdd,
               c.maskX + columnAdd, c.maskY + rowAdd);
+}
+
+void DrawHeroCell(Game& g, const Cell& c, int x, int y, int columnAdd, int rowAdd) {
+  DrawFixedCell(g, c, x, y, HeroFacingSet(g.f) + columnAdd, rowAdd);
 }
 
 void DrawChargeAura(Game& g, int x, int y, int step, bool roundOpponent) {
