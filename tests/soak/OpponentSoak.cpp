@@ -93,8 +93,9 @@ struct Soak {
     g.c.ScreenMode = ModeFight;
   }
 
+  // A knock-out, or the clock stopped: by a knock-out or at time-up.
   bool Decided() const {
-    return f.heroState == FighterKO || f.oppState == FighterKO || f.roundTime == 0;
+    return f.heroState == FighterKO || f.oppState == FighterKO || !g.t.Timer1.running();
   }
 };
 
