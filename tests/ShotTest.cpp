@@ -69,6 +69,17 @@ TEST_F(ShotTest, AnOpponentShotHitsTheHeroBelowHisCrouchLine) {
   }
 }
 
+TEST_F(ShotTest, AHitAndAClashInTheSameTickBothTakeEffect) {
+  g.c.OpponentNo = 4;
+  f.oppX = 300;
+  HeroShotAt(300 - 63 - 24, 186, 1);  // steps onto the opponent's edge
+  OpponentShotAt(250, 186, -1);       // and onto the stone
+  HeroShotTick(g);
+  EXPECT_EQ(f.oppState, FighterHit);
+  EXPECT_FALSE(g.t.Timer4.running());
+  EXPECT_FALSE(g.t.Timer5.running());
+}
+
 TEST_F(ShotTest, OpponentsWithoutAShotLeaveTimer5Idle) {
   g.c.OpponentNo = 2;
   OpponentShotAt(300, 100, -1);
