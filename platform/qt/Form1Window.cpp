@@ -1,5 +1,8 @@
 // FORM1 on the desktop: the mouse on its surfaces, resizes, minimising and
 // activation, its place and caption, and the two popup menus.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWindow>
@@ -36,6 +39,45 @@ int ShiftOf(Qt::KeyboardModifiers m) {
 }
 
 QPoint At(const QMouseEvent* e) { return e->position().toPoint(); }
+
+// Key preview: the main window sees every key first, also those that go to
+// one of its controls (the free-battle panel's bars and buttons); the control
+// then gets the key as well. A key that a control passes up to the window is
+// not seen twice.
+class KeyPreview : public QObject {
+ public:
+  KeyPreview(Game& g, QWidget* window) : QObject(window), g_(g), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    // The menu bar's own keys (Alt navigation) stay the menu's.
+    if (!w || w->window() != window_ || qobject_cast<QMenuBar*>(w)) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const Seen seen{e->type(), k->key(), k->timestamp(), k->isAutoRepeat()};
+    if (w == window_) return seen == last_;  // previewed already on its way up
+    if (seen == last_) return false;
+    last_ = seen;
+    const int key = VirtualKeyFromQt(k->key(), k->nativeVirtualKey());
+    if (!key) return false;
+    if (e->type() == QEvent::KeyPress) Form1KeyDown(g_, key);
+    else if (!k->isAutoRepeat()) Form1KeyUp(g_, key);
+    return false;
+  }
+
+ private:
+  struct Seen {
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 time = 0;
+    bool repeat = false;
+    bool operator==(const Seen&) const = default;
+  };
+  Game& g_;
+  QWidget* window_;
+  Seen last_;
+};
 
 }  // namespace
 
@@ -92,6 +134,10 @@ void QtUi::placeMainWindow(int x, int y, int w, int h) {
   // Whatever the window system did to it, the window returns to its one size.
   window_->adjustSize();
   if (x >= 0 && y >= 0) window_->move(x, y);
+  if (g_ && !keyPreview_) {
+    keyPreview_ = new KeyPreview(*g_, window_);
+    qApp->installEventFilter(keyPreview_);
+  }
   if (g_ && window_->windowIcon().isNull()) {
     try {
       const Surface& sheet = g_->sheets.get("DIALOGS");

@@ -100,6 +100,7 @@ class QtUi : public Ui {
   std::map<std::string, std::string> pointers_;
   std::unique_ptr<QLabel> startup_;
   class HelpWindow* help_ = nullptr;  // made on first use, lives to the end
+  QObject* keyPreview_ = nullptr;     // FORM1 sees every key first
   std::uint64_t shownVersions_ = ~0ull;
 };
 
