@@ -234,3 +234,23 @@ TEST_F(MainWindowFixture, MouseEventsReachTheSurfaceInFront) {
   Form1DblClick(g, 120, 30);
   EXPECT_EQ(g.c.MenuLanguage, 1);
 }
+
+TEST_F(MainWindowFixture, F2AndF3OnTheTitleNeitherOpenNorLeaveIt) {
+  dir.write("RURUVO.ini", completeMusic());
+  ReadMusicTable(g, 11);
+  LoadMainWindow(g);
+  ASSERT_EQ(g.title.titleShown, 1);
+  // The shortcuts are the menu's keys: disabled here, and no key of the title.
+  Form1KeyDown(g, 113);
+  Form1KeyDown(g, 114);
+  Form1KeyUp(g, 114);
+  EXPECT_EQ(g.title.titleShown, 1);
+  EXPECT_EQ(hp.ui.musicChangerShows, 0);
+  // Any other key leaves the title.
+  Form1KeyDown(g, 65);
+  EXPECT_EQ(g.title.titleShown, 0);
+  EXPECT_EQ(g.c.ScreenMode, ModeSelect);
+  // On the mode select F3 opens the changer.
+  Form1KeyDown(g, 114);
+  EXPECT_EQ(hp.ui.musicChangerShows, 1);
+}
