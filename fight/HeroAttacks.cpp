@@ -106,7 +106,7 @@ void SpinKickFrame(Game& g) {
   }
   // 2. Rise; from the ground one frame brings him to 146, where he spins.
   if (f.heroMoveStep == 0) {
-    f.heroY -= FallStep;
+    f.heroY = Rise(f.heroY);
     if (f.heroY < 150) {
       PlaySound(g, "GEKI.WAV", WavePlayOn);
       f.heroMoveStep = 1;
@@ -172,7 +172,7 @@ void RisingSpinFrame(Game& g) {
   }
   // 4.
   CameraFollowStep(g);
-  f.heroY -= FallStep;
+  f.heroY = Rise(f.heroY);
   if (f.heroY <= 50) CameraUpStep(g);
   // 5. and 6.
   f.heroFacing = f.heroFacing == 0 ? FacingOffset : 0;

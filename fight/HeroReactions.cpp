@@ -244,7 +244,7 @@ void ThrownFrame(Game& g) {
   DrawLying(g);
   f.heroX += WalkStep * f.heroDirX;
   CameraFollowStep(g);
-  f.heroY -= FallStep;
+  f.heroY = Rise(f.heroY);
   if (f.heroY <= 50) CameraUpStep(g);
   if (f.heroY < -100) {
     f.heroState = FighterHit;

@@ -229,6 +229,27 @@ TEST_F(HeroAttackTest, TheRisingSpinClimbsElevenFramesTurningEveryFrame) {
   EXPECT_EQ(Played("SIMU.WAV"), 1);
 }
 
+// Spins started again and again from a crouch held in the air climb 30 px
+// each; at the top of the 16-bit range the hero stays there, never wrapping
+// round to below the ground.
+TEST_F(HeroAttackTest, ClimbingStopsAtTheTopOfTheRange) {
+  struct Case {
+    i16 state, moveStep;
+  } cases[] = {{HeroRisingSpin, 1}, {HeroSpinKick, 0}, {FighterThrown, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    NewRound();
+    f.oppX = 600;
+    f.heroY = -32760;
+    f.heroJumpPhase = JumpFalling;
+    f.heroState = c.state;
+    f.heroMoveStep = c.moveStep;
+    f.heroMoveTicks = 1;
+    HeroStep(g);
+    EXPECT_EQ(f.heroY, -32768);
+  }
+}
+
 TEST_F(HeroAttackTest, TheThrowTakesTheOpponentOnItsFirstFrameAndEndsOnItsSecond) {
   f.heroState = HeroThrow;
   f.heroMoveStep = 0;
