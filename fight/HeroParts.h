@@ -12,8 +12,8 @@ inline i16 BackKey(const Game& g) { return Key(g, g.f.heroFacing == 0 ? KeyLeft 
 // +1 facing right, -1 facing left.
 inline i16 Forwards(const FightRecord& f) { return f.heroFacing == 0 ? 1 : -1; }
 
-// One 30-px step up, held at the top of the 16-bit range: spins started
-// again and again from a crouch held in the air climb without end.
+// One 30-px step up, held at -32768 rather than wrapping round: spins
+// started again and again from a crouch held in the air climb without end.
 inline i16 Rise(i16 y) { return SaturatingAdd(y, -FallStep); }
 
 // Movement (HeroMove.cpp).
