@@ -45,6 +45,17 @@ QImage RenderCell(int w, int h, const CellDraw& draw, QColor outline) {
   return out;
 }
 
+QImage FighterCell(int w, int h, const Look& look, const Pose& pose, const CellDraw& extra, const CellDraw& behind) {
+  return RenderCell(
+      w, h,
+      [&](QPainter& p) {
+        if (behind) behind(p);
+        DrawFighter(p, look, pose);
+        if (extra) extra(p);
+      },
+      look.outline);
+}
+
 QImage Mirrored(const QImage& cell) { return cell.mirrored(true, false); }
 
 void PlaceSprite(QImage& sheet, const QImage& cell, QPoint pic, QPoint mask) {

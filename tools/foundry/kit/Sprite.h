@@ -8,6 +8,7 @@
 
 #include "assets/DorbmpRegions.h"
 #include "tools/foundry/Foundry.h"
+#include "tools/foundry/kit/Fighter.h"
 
 namespace kit {
 
@@ -20,6 +21,12 @@ using CellDraw = std::function<void(QPainter&)>;
 // empty pixel touching the shape becomes that colour (the dark rim of a
 // 1990s sprite).
 QImage RenderCell(int w, int h, const CellDraw& draw, QColor outline = QColor());
+
+// A fighter cell: `behind` is drawn first (streaks the body passes in front
+// of), then the fighter in the pose, then `extra` over it (glows, flashes),
+// all rimmed with the look's outline colour.
+QImage FighterCell(int w, int h, const Look& look, const Pose& pose, const CellDraw& extra = {},
+                   const CellDraw& behind = {});
 
 // The cell turned to face the other way.
 QImage Mirrored(const QImage& cell);

@@ -45,18 +45,6 @@ kit::Look Shocked(kit::Look L, bool bright) {
   return L;
 }
 
-QImage Figure(int w, int h, const kit::Look& L, const Pose& pose, const kit::CellDraw& extra = {},
-              const kit::CellDraw& behind = {}) {
-  return kit::RenderCell(
-      w, h,
-      [&](QPainter& p) {
-        if (behind) behind(p);
-        kit::DrawFighter(p, L, pose);
-        if (extra) extra(p);
-      },
-      L.outline);
-}
-
 Pose Stance() {
   Pose s;
   s.hip = {45, 62};
@@ -443,7 +431,9 @@ FOUNDRY_SHEET(DORBMP) {
   const kit::Look L = Dorrik();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, true); };
   const auto cellOf = [&](const iv::SheetSprite& r, const Pose& pose, const kit::CellDraw& extra = {},
-                          const kit::CellDraw& behind = {}) { return Figure(r.w, r.h, L, pose, extra, behind); };
+                          const kit::CellDraw& behind = {}) {
+    return kit::FighterCell(r.w, r.h, L, pose, extra, behind);
+  };
 
   for (int k = 0; k < 4; ++k) faced(iv::DorWalk[k], cellOf(iv::DorWalk[k], Walk(k)));
   faced(iv::DorCrouch, cellOf(iv::DorCrouch, Crouch()));
@@ -480,7 +470,8 @@ FOUNDRY_SHEET(DORBMP) {
   for (int s = 0; s < 2; ++s) {
     // The same crackling pose in both facings; only the bolts differ.
     const kit::Look lit = Shocked(L, true);
-    QImage cell = Figure(100, 110, lit, ShockPose(false), [s](QPainter& p) { ShockBolts(p, 100, 110, 11 + s); });
+    QImage cell =
+        kit::FighterCell(100, 110, lit, ShockPose(false), [s](QPainter& p) { ShockBolts(p, 100, 110, 11 + s); });
     kit::Place(c, iv::DorShock[s], s == 0 ? cell : kit::Mirrored(cell));
   }
   for (int k = 0; k < 4; ++k) kit::Place(c, iv::DorVictoryTurn[k], cellOf(iv::DorVictoryTurn[k], VictoryTurn(k)));

@@ -47,18 +47,6 @@ kit::Look Charged(kit::Look L, bool bright) {
   return L;
 }
 
-QImage Figure(int w, int h, const kit::Look& L, const Pose& pose, const kit::CellDraw& extra = {},
-              const kit::CellDraw& behind = {}) {
-  return kit::RenderCell(
-      w, h,
-      [&](QPainter& p) {
-        if (behind) behind(p);
-        kit::DrawFighter(p, L, pose);
-        if (extra) extra(p);
-      },
-      L.outline);
-}
-
 Pose Stance() {
   Pose s;
   s.hip = {48, 66};
@@ -149,7 +137,7 @@ QImage LimbBody(const kit::Look& L, bool leg, bool crouching) {
     s.legNear = {a, a, a};
   else
     s.armNear = {a, a};
-  return Figure(100, 130, L, s, [&](QPainter& p) { LimbToEdge(p, L, root, exit, leg ? 4.4 : 3.4, leg); });
+  return kit::FighterCell(100, 130, L, s, [&](QPainter& p) { LimbToEdge(p, L, root, exit, leg ? 4.4 : 3.4, leg); });
 }
 
 // The stretching limb itself, tip at the right end.
@@ -377,7 +365,7 @@ QImage Shadow() {
 FOUNDRY_SHEET(MUTBMP) {
   const kit::Look L = Viv();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
-  auto fig = [&](const Pose& pose) { return Figure(100, 130, L, pose); };
+  auto fig = [&](const Pose& pose) { return kit::FighterCell(100, 130, L, pose); };
 
   for (int k = 0; k < 4; ++k) faced(iv::MutWalk[k], fig(Walk(k)));
   faced(iv::MutCrouch, fig(Crouch()));
@@ -389,9 +377,10 @@ FOUNDRY_SHEET(MUTBMP) {
   faced(iv::MutHit, fig(Hit()));
   for (int s = 0; s < 2; ++s) {
     const kit::Look lit = s == 1 ? Charged(L, true) : L;
-    faced(iv::MutShock[s], Figure(100, 130, lit, ShockPose(s == 1), [s](QPainter& p) { Crackle(p, 21 + s); }));
+    faced(iv::MutShock[s],
+          kit::FighterCell(100, 130, lit, ShockPose(s == 1), [s](QPainter& p) { Crackle(p, 21 + s); }));
   }
-  faced(iv::MutKnockDown, Figure(150, 50, L, Lying()));
+  faced(iv::MutKnockDown, kit::FighterCell(150, 50, L, Lying()));
   for (int s = 0; s < 2; ++s) faced(iv::MutGrab[s], fig(Grab(s)));
 
   const QImage fist = LimbStrip(L, false), leg = LimbStrip(L, true);
