@@ -393,4 +393,20 @@ void DrawFighter(QPainter& p, const Look& L, const Pose& P) {
   p.restore();
 }
 
+Look DorrikLook() {
+  Look L;
+  L.style = Style::Brawler;
+  L.skin = MakeTone(QColor(240, 188, 138));
+  L.hair = MakeTone(QColor(58, 40, 30));
+  L.top = MakeTone(QColor(238, 236, 224));
+  L.jacket = MakeTone(QColor(44, 86, 200));
+  L.pants = MakeTone(QColor(78, 72, 90));
+  L.shoes = MakeTone(QColor(238, 238, 238));
+  L.sole = MakeTone(QColor(214, 40, 40));
+  L.band = MakeTone(QColor(228, 32, 28));
+  L.glove = L.skin;
+  L.trim = MakeTone(QColor(206, 156, 64));
+  return L;
+}
+
 }  // namespace kit

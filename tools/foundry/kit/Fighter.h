@@ -52,6 +52,10 @@ struct Pose {
   double hairFlow = 0; // how far hair and headband tails stream backwards (0..1)
 };
 
+// Dorrik's colours, the same wherever he is painted: white shirt under a blue
+// jacket, red headband and soles, bare fists.
+Look DorrikLook();
+
 void DrawFighter(QPainter& p, const Look& look, const Pose& pose);
 // Where a hand of the pose ends up in the cell (before spin and squeeze), so
 // effects can be drawn in it.

@@ -17,19 +17,9 @@ using kit::Face;
 using kit::Hand;
 using kit::Pose;
 
+// On his own sheet he is drawn with a deeper chest than in the small pictures.
 kit::Look Dorrik() {
-  kit::Look L;
-  L.style = kit::Style::Brawler;
-  L.skin = kit::MakeTone(QColor(240, 188, 138));
-  L.hair = kit::MakeTone(QColor(58, 40, 30));
-  L.top = kit::MakeTone(QColor(238, 236, 224));
-  L.jacket = kit::MakeTone(QColor(44, 86, 200));
-  L.pants = kit::MakeTone(QColor(78, 72, 90));
-  L.shoes = kit::MakeTone(QColor(238, 238, 238));
-  L.sole = kit::MakeTone(QColor(214, 40, 40));
-  L.band = kit::MakeTone(QColor(228, 32, 28));
-  L.glove = L.skin;
-  L.trim = kit::MakeTone(QColor(206, 156, 64));
+  kit::Look L = kit::DorrikLook();
   L.chest = 1.1;
   return L;
 }
