@@ -255,18 +255,8 @@ FOUNDRY_SHEET(KOJO) {
                [](QPainter& p) { DrumCan(p, false); });
   // The tipped can: picture and mask from one drawing, the mask a row lower.
   // Its picture's first row is the upright picture's last, empty in both.
-  const QImage layer = Layer(94, 93, [](QPainter& p) { DrumCan(p, true); });
-  for (int y = 0; y < 93; ++y)
-    for (int x = 0; x < 94; ++x) {
-      const QRgb px = layer.pixel(x, y);
-      const bool in = qAlpha(px) >= 128;
-      img.setPixel(TippedPicture.x + x, TippedPicture.y + y, in ? qRgb(qRed(px), qGreen(px), qBlue(px)) : qRgb(0, 0, 0));
-    }
-  for (int y = 0; y < 93; ++y)
-    for (int x = 0; x < 94; ++x) {
-      const bool in = qAlpha(layer.pixel(x, y)) >= 128;
-      img.setPixel(TippedMask.x + x, TippedMask.y + y, in ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    }
+  MaskedSprite(img, TippedPicture.x, TippedPicture.y, TippedMask.x, TippedMask.y, TippedPicture.w, TippedPicture.h,
+               [](QPainter& p) { DrumCan(p, true); });
   stagemarks::MarkStage(c, 2);
   for (const Rect& r : {CanBuffer, CanPicture, CanMask, TippedPicture, TippedMask, SignRest})
     c.mark(r.label, r.x, r.y, r.w, r.h);
