@@ -1,5 +1,7 @@
 #include "tools/foundry/scenery/Kit.h"
 
+#include "assets/StageRegions.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QTransform>
@@ -132,6 +134,13 @@ void Grain(QImage& img, const QRect& area, int amount, uint32_t seed) {
       row[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255), std::clamp(qBlue(c) + d, 0, 255));
     }
   }
+}
+
+void PaintStage(QImage& sheet, const DrawFn& draw) {
+  QPainter p(&sheet);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+  draw(p);
 }
 
 void CopyArea(QImage& dst, int dx, int dy, const QImage& src, const QRect& from) {

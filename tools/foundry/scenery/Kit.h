@@ -60,6 +60,9 @@ void WindowGrid(QPainter& p, int x, int y, int cols, int rows, int cw, int ch, i
                 uint32_t seed, int litPercent = 55);
 // Fine dither noise over an area, for the grain of old backdrops.
 void Grain(QImage& img, const QRect& r, int amount, uint32_t seed);
+// Paints on a stage sheet, antialiased and clipped to the visible stage, so
+// nothing of the stage spills into the spare area beside it.
+void PaintStage(QImage& sheet, const DrawFn& draw);
 // Copies a part of an image onto another place of the same or another image.
 void CopyArea(QImage& dst, int dx, int dy, const QImage& src, const QRect& from);
 

@@ -235,16 +235,12 @@ void DrumCan(QPainter& p, bool tipped) {
 FOUNDRY_SHEET(KOJO) {
   using namespace iv::stage;
   QImage& img = c.image();
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // Nothing of the stage may spill into the spare area beside it.
-    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+  PaintStage(img, [](QPainter& p) {
     Sky(p);
     City(p);
     Rooftop(p);
     Crane(p);
-  }
+  });
   Grain(img, QRect(0, 0, 750, 336), 3, 3);
   // The sign's rest picture is the sign as the stage shows it.
   CopyArea(img, SignRest.x, SignRest.y, img, QRect(SignPlace.x, SignPlace.y, SignPlace.w, SignPlace.h));

@@ -222,13 +222,10 @@ FOUNDRY_SHEET(MORI) {
   for (const FarWindow& w : FarWindows)
     CopyArea(img, w.target.x, w.target.y, img,
              QRect(w.sourceX - RestScrollX, w.sourceY - RestScrollY, w.target.w, w.target.h));
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setClipRect(QRect(0, 0, VisibleW, VisibleH));
+  PaintStage(img, [](QPainter& p) {
     ForestFront(p);
     HeadsAndWater(p);
-  }
+  });
   Grain(img, QRect(0, 0, 750, 336), 3, 5);
   stagemarks::MarkStage(c, 4);
   c.mark("far layer", FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h);

@@ -239,11 +239,7 @@ void LifeguardChair(QPainter& p, double x, double base) {
 
 FOUNDRY_SHEET(SEA) {
   QImage& img = c.image();
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // Nothing of the stage may spill into the spare area beside it.
-    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+  PaintStage(img, [](QPainter& p) {
     Sky(p);
     Sea(p);
     Lighthouse(p);
@@ -256,7 +252,7 @@ FOUNDRY_SHEET(SEA) {
     Umbrella(p, 440, 262, QColor(250, 250, 250), QColor(230, 60, 90));
     LifeguardChair(p, 640, 262);
     Surfers(p);
-  }
+  });
   Grain(img, QRect(0, 0, 750, 336), 3, 1);
   stagemarks::MarkStage(c, 0);
 }

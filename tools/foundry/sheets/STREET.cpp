@@ -235,16 +235,12 @@ void Road(QPainter& p) {
 
 FOUNDRY_SHEET(STREET) {
   QImage& img = c.image();
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // Nothing of the stage may spill into the spare area beside it.
-    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+  PaintStage(img, [](QPainter& p) {
     Sky(p);
     Storefronts(p);
     Billboard(p);
     Road(p);
-  }
+  });
   Grain(img, QRect(0, 0, 750, 336), 3, 2);
   stagemarks::MarkStage(c, 1);
 }

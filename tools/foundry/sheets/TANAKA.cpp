@@ -176,15 +176,11 @@ void Bridge(QPainter& p) {
 
 FOUNDRY_SHEET(TANAKA) {
   QImage& img = c.image();
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // Nothing of the stage may spill into the spare area beside it.
-    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+  PaintStage(img, [](QPainter& p) {
     Sky(p);
     Park(p);
     Bridge(p);
-  }
+  });
   Grain(img, QRect(0, 0, 750, 336), 3, 6);
   stagemarks::MarkStage(c, 5);
 }

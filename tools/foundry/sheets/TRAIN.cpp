@@ -205,14 +205,10 @@ void Can(QPainter& p, int x, int y) {
 FOUNDRY_SHEET(TRAIN) {
   using namespace iv::stage;
   QImage& img = c.image();
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // Nothing of the stage may spill into the spare area beside it.
-    p.setClipRect(QRect(0, 0, iv::stage::VisibleW, iv::stage::VisibleH));
+  PaintStage(img, [](QPainter& p) {
     Car(p);
     Passengers(p);
-  }
+  });
   Grain(img, QRect(0, 0, 750, 336), 2, 4);
   // Clean patches first, then what stands on them.
   CopyArea(img, TrainDoorPatch.x, TrainDoorPatch.y, img,
