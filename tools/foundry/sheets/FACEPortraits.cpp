@@ -235,6 +235,17 @@ void HairGloss(QPainter& p, const QPainterPath& hair, QColor col) {
   p.restore();
 }
 
+// A head of hair in two tones: its shadow on the brow, the shaded fill, then
+// a gloss (in the light tone unless one is given).
+void Hair(QPainter& p, const Face& f, const QPainterPath& hair, QColor light, QColor dark, QColor gloss = QColor()) {
+  HairShadow(p, f, hair);
+  Fill(p, hair, Shade(light, dark), 3);
+  HairGloss(p, hair, gloss.isValid() ? gloss : light);
+}
+
+// Portraits are drawn about the middle column: the same shape on the other side.
+QPainterPath OtherSide(const QPainterPath& path) { return QTransform(-1, 0, 0, 1, 200, 0).map(path); }
+
 // ---------------------------------------------------------------------------
 
 void DrawDorrik(QPainter& p) {
@@ -254,7 +265,7 @@ void DrawDorrik(QPainter& p) {
   lapelL.lineTo(66, 200);
   lapelL.lineTo(52, 170);
   lapelL.closeSubpath();
-  lapelR = QTransform(-1, 0, 0, 1, 200, 0).map(lapelL);
+  lapelR = OtherSide(lapelL);
   Fill(p, lapelL, QColor(80, 130, 230), 2.5);
   Fill(p, lapelR, QColor(40, 70, 160), 2.5);
   Neck(p, f);
@@ -276,9 +287,7 @@ void DrawDorrik(QPainter& p) {
   fringe.lineTo(50, 60);
   fringe.closeSubpath();
   const QPainterPath all = hair.united(fringe);
-  HairShadow(p, f, all);
-  Fill(p, all, Shade(QColor(110, 60, 30), QColor(60, 30, 14)), 3);
-  HairGloss(p, all, QColor(110, 60, 30));
+  Hair(p, f, all, QColor(110, 60, 30), QColor(60, 30, 14));
   // The red headband across the forehead, its tails flying to the right.
   QPainterPath band;
   band.moveTo(50, 74);
@@ -336,9 +345,7 @@ void DrawViv(QPainter& p) {
   fringe.lineTo(78, 88);
   fringe.lineTo(66, 76);
   fringe.closeSubpath();
-  HairShadow(p, f, fringe);
-  Fill(p, fringe, Shade(QColor(90, 210, 100), QColor(40, 120, 60)), 3);
-  HairGloss(p, fringe, QColor(90, 210, 100));
+  Hair(p, f, fringe, QColor(90, 210, 100), QColor(40, 120, 60));
   Brows(p, 84, 3, QColor(40, 110, 50), 3.5);
   Blush(p);
   Eyes2(p, 100, Eyes::Sly, QColor(200, 40, 150), 19);
@@ -380,9 +387,7 @@ void DrawJennifer(QPainter& p) {
   hair.cubicTo(120, 74, 104, 64, 96, 58);
   hair.cubicTo(90, 72, 74, 80, 60, 84);
   hair.closeSubpath();
-  HairShadow(p, f, hair);
-  Fill(p, hair, Shade(QColor(255, 220, 100), QColor(210, 160, 50)), 3);
-  HairGloss(p, hair, QColor(255, 220, 100));
+  Hair(p, f, hair, QColor(255, 220, 100), QColor(210, 160, 50));
   // A blue hair band and round earrings.
   p.setPen(InkPen(2));
   p.setBrush(QColor(40, 110, 230));
@@ -475,7 +480,7 @@ void DrawKumeo(QPainter& p) {
   lapel.lineTo(60, 166);
   lapel.closeSubpath();
   Fill(p, lapel, QColor(230, 230, 225), 2.5);
-  Fill(p, QTransform(-1, 0, 0, 1, 200, 0).map(lapel), QColor(200, 200, 205), 2.5);
+  Fill(p, OtherSide(lapel), QColor(200, 200, 205), 2.5);
   Neck(p, f);
   Head(p, f);
   // Black hair pulled back into a topknot; a scar across the brow.
@@ -562,7 +567,7 @@ void DrawVendrel(QPainter& p) {
   collar.lineTo(100, 190);
   collar.closeSubpath();
   Fill(p, collar, QColor(170, 20, 30), 2.5);
-  Fill(p, QTransform(-1, 0, 0, 1, 200, 0).map(collar), QColor(120, 10, 20), 2.5);
+  Fill(p, OtherSide(collar), QColor(120, 10, 20), 2.5);
   p.setPen(InkPen(1.5));
   p.setBrush(QColor(240, 200, 60));
   for (double x : {24.0, 40.0, 160.0, 176.0}) p.drawEllipse(QPointF(x, 184), 4, 4);
@@ -579,9 +584,7 @@ void DrawVendrel(QPainter& p) {
   hair.cubicTo(146, 76, 130, 70, 100, 72);
   hair.cubicTo(76, 72, 60, 80, 52, 100);
   hair.closeSubpath();
-  HairShadow(p, f, hair);
-  Fill(p, hair, Shade(QColor(220, 224, 236), QColor(140, 146, 170)), 3);
-  HairGloss(p, hair, QColor(200, 200, 220));
+  Hair(p, f, hair, QColor(220, 224, 236), QColor(140, 146, 170), QColor(200, 200, 220));
   Brows(p, 88, 7, QColor(120, 120, 140), 5);
   Eyes2(p, 102, Eyes::Glare, QColor(230, 20, 20), 21);
   // A long scar down the left eye.
