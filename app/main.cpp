@@ -14,14 +14,14 @@ int main(int argc, char** argv) {
   iv::Form1Window window(game);
   desktop.ui.attach(&game, &window);
   iv::TickDriver driver(game, desktop.ui);
+  // Timers tick from the start: the first run's dialogs are modal, and the
+  // game's timers keep running under every modal dialog.
+  driver.start();
   try {
     if (!iv::StartProgram(game)) return 0;  // another copy runs
   } catch (const iv::MissingSheet& e) {
-    QMessageBox::critical(nullptr, "Ironvale",
-                          QString("A picture of the game is missing or damaged:\n%1").arg(QString::fromStdString(e.path)));
+    iv::ReportMissingSheet(e);
     return 1;
   }
-  desktop.ui.showMainWindow();
-  driver.start();
   return app.exec();
 }

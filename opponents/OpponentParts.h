@@ -35,8 +35,8 @@ struct MoveSet {
 };
 
 const MoveSet& VivIvuvavuMoves();
-const MoveSet& JenniferMoves();
-const MoveSet& TakomatuMoves();
+// The opponents whose own move sets are still to come.
+const MoveSet& PendingMoves();
 
 inline const OpponentParams& Params(const Game& g) { return ParamsOf(g.c.OpponentNo); }
 

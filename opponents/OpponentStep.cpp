@@ -264,8 +264,8 @@ void RunSkeleton(Game& g, const MoveSet& moves) {
 
 void OpponentStep(Game& g) {
   switch (g.c.OpponentNo) {
-    case 2: opp::RunSkeleton(g, opp::JenniferMoves()); return;
-    case 3: opp::RunSkeleton(g, opp::TakomatuMoves()); return;
+    case 2:
+    case 3: opp::RunSkeleton(g, opp::PendingMoves()); return;
     case 4: EN_KUM(g); return;
     case 5:
     case 6: IyokotuVendrelStep(g); return;

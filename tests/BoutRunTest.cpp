@@ -141,3 +141,42 @@ TEST(BoutRun, FreeBoutAgainstVivIvuvavuWonOnTime) {
     for (const auto& [name, img] : pictures) EXPECT_TRUE(img.save(QString::fromStdString(dir + name + ".png")));
   }
 }
+
+// The opponents whose move sets are still to come stand on the common
+// skeleton: a bout against each still runs to its result, through a
+// knock-out, on sheets that exist at their sizes.
+TEST(BoutRun, EveryOpponentsBoutComesToItsResult) {
+  for (int opponent = 2; opponent <= 6; ++opponent) {
+    headless::HeadlessPlatform hp;
+    QtSheetLoader painted;
+    hp.sheets.fallback = &painted;
+    Game g{hp.platform};
+    g.c.AppFolder = IRONVALE_PROGRAM_DIR;
+    g.sheets.attach(&hp.sheets, IRONVALE_PROGRAM_DIR);
+    g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
+    g.menu.SOOF.checked = true;
+    g.modeSelect.gameType = GameFreeBattle;
+    g.c.OpponentNo = i16(opponent);
+    g.c.StageNo = i16(opponent);
+    g.c.StrengthLevel = 1;
+    g.f.roundNumber = 1;
+    g.f.roundTime = 99;
+    AdvanceBout(g);
+    bool knockedOut = false;
+    int fightFrames = 0;
+    const bool done = hp.runUntil(
+        [&] {
+          if (g.c.ScreenMode == ModeFight) {
+            if (g.f.oppLife > 10) g.f.oppLife = 10;
+            if (++fightFrames % 8 == 0) HandleKeyDown(g, 39, 0);  // walk in
+            if (fightFrames % 8 == 4) HandleKeyDown(g, 88, 0);    // and punch
+            if (fightFrames % 8 == 6) HandleKeyUp(g, 88, 0);
+          }
+          knockedOut = knockedOut || g.f.oppState == FighterKO;
+          return g.c.ScreenMode == ModeSetup;
+        },
+        30000);
+    EXPECT_TRUE(done) << "opponent " << opponent;
+    EXPECT_TRUE(knockedOut) << "opponent " << opponent;
+  }
+}

@@ -1,6 +1,7 @@
 #include "platform/qt/QtDesktop.h"
 
 #include <fcntl.h>
+#include <cstdlib>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 
@@ -204,8 +206,19 @@ void TickDriver::start() {
 void TickDriver::poll() {
   const std::int64_t tick = clock_.elapsed() / SystemTickMs;
   if (tick <= g_.pf.timers.now()) return;
-  g_.pf.timers.advanceTo(tick);
+  try {
+    g_.pf.timers.advanceTo(tick);
+  } catch (const MissingSheet& e) {
+    // A sheet first needed by a tick: the game cannot go on without it.
+    ReportMissingSheet(e);
+    std::exit(1);
+  }
   ui_.present();
+}
+
+void ReportMissingSheet(const MissingSheet& e) {
+  QMessageBox::critical(nullptr, "Ironvale",
+                        QString("A picture of the game is missing or damaged:\n%1").arg(QString::fromStdString(e.path)));
 }
 
 QtDesktop::QtDesktop() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/SheetStore.h"
 #include "platform/qt/SdlAudio.h"
 #include "platform/qtgui/QtText.h"
 
@@ -26,6 +27,9 @@ class QtSystem : public System {
  private:
   int lockFd_ = -1;
 };
+
+// Says which sheet is missing or damaged, before the program stops.
+void ReportMissingSheet(const MissingSheet& e);
 
 // Maps a Qt key to the old desktop's virtual-key code; 0 when it has none.
 int VirtualKeyFromQt(int qtKey, quint32 nativeVirtualKey);

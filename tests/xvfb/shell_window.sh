@@ -11,10 +11,11 @@ src=$1 xdrive=$2 shots=$3
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ironvale-xvfb-XXXXXX)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy
+# A real X window, whatever platform the rest of the suite runs on.
+export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$work/run"
 caption="アイアンベイル for Windows95(ver.R1.20)"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; cat "$work/game.log" >&2 2>/dev/null; exit 1; }
 
 # A program folder of our own, so the build's settings file stays untouched:
 # the executable copied (its folder is the program's folder), the rest linked.
