@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "assets/DialogRegions.h"
 #include "assets/FrontRegions.h"
 #include "frontend/FreeBattle.h"
 #include "platform/qt/QtDesktop.h"
@@ -240,6 +241,19 @@ QCursor CursorFromSheet(Game& g, int x, int hotX, int hotY) {
   return QCursor(QPixmap::fromImage(img), hotX, hotY);
 }
 
+// The fight cursor: the confirmation's small runner, its black left clear.
+QCursor RunnerCursor(Game& g) {
+  const Surface& sheet = g.sheets.get("DIALOGS");
+  const DialogRect& r = DialogRunner;
+  QImage img(r.w, r.h, QImage::Format_ARGB32);
+  for (int y = 0; y < r.h; ++y)
+    for (int i = 0; i < r.w; ++i) {
+      const Pixel p = sheet.at(r.x + i, r.y + y);
+      img.setPixel(i, y, (p & 0xFFFFFF) == 0 ? 0u : (p | 0xFF000000u));
+    }
+  return QCursor(QPixmap::fromImage(img), r.w / 2, r.h / 2);
+}
+
 }  // namespace
 
 void QtUi::setMousePointer(const std::string& surface, const std::string& pointer) {
@@ -254,6 +268,7 @@ void QtUi::setMousePointer(const std::string& surface, const std::string& pointe
   try {
     if (kind == "Image1") canvas->setCursor(CursorFromSheet(*g_, CursorImage1X, CursorImage1HotX, CursorImage1HotY));
     else if (kind == "HANA") canvas->setCursor(CursorFromSheet(*g_, CursorHanaX, CursorHanaHotX, CursorHanaHotY));
+    else if (kind == "Image2") canvas->setCursor(RunnerCursor(*g_));
     else if (kind == "hourglass") canvas->setCursor(Qt::WaitCursor);
     else canvas->setCursor(Qt::ArrowCursor);
   } catch (const MissingSheet&) {
