@@ -70,23 +70,44 @@ void Form1Resize(Game& g) { KeepWindowSize(g); }
 
 void Form1Activate(Game& g) { RaisePlayField(g); }
 
+namespace {
+
+// A press takes the mouse for the surface under the pointer unless a button
+// is already held, in which case the surface that has it keeps it.
+const std::string& TakeMouse(Game& g, int button, int x, int y) {
+  Form1State& w = g.form1;
+  if (w.buttonsHeld == 0) w.captureSurface = SurfaceAt(g, x, y);
+  w.buttonsHeld |= button;
+  return w.captureSurface;
+}
+
+}  // namespace
+
 void Form1MouseDown(Game& g, int button, int shift, int x, int y) {
-  const std::string name = SurfaceAt(g, x, y);
-  if (button == MouseLeft) g.form1.pressedSurface = name;
+  const std::string name = TakeMouse(g, button, x, y);
   ToSurface(g, name, x, y);
   if (name == "PP") PressModeButton(g, button, shift, x, y);
 }
 
 void Form1MouseMove(Game& g, int button, int shift, int x, int y) {
-  const std::string name = SurfaceAt(g, x, y);
+  Form1State& w = g.form1;
+  // No button held any more (a release lost to another window): the capture ends.
+  if (button == 0) w.buttonsHeld = 0;
+  const std::string name = w.buttonsHeld != 0 ? w.captureSurface : SurfaceAt(g, x, y);
   ToSurface(g, name, x, y);
   if (name == "PP") HoverModeButton(g, button, shift, x, y);
 }
 
 void Form1MouseUp(Game& g, int button, int shift, int x, int y) {
-  const std::string name = SurfaceAt(g, x, y);
-  const bool click = button == MouseLeft && name == g.form1.pressedSurface && !name.empty();
-  if (button == MouseLeft) g.form1.pressedSurface.clear();
+  Form1State& w = g.form1;
+  // The release goes to the surface that has the mouse, wherever the pointer
+  // is; the second release of a double-click finds none and goes by the pointer.
+  const std::string under = SurfaceAt(g, x, y);
+  const std::string name = w.buttonsHeld != 0 ? w.captureSurface : under;
+  // A click is a left press and release over the same surface.
+  const bool click = button == MouseLeft && (w.buttonsHeld & MouseLeft) && name == under && !name.empty();
+  w.buttonsHeld &= ~button;
+  if (w.buttonsHeld == 0) w.captureSurface.clear();
   ToSurface(g, name, x, y);
   if (name == "PP") {
     ReleaseModeButton(g, button, shift, x, y);

@@ -17,7 +17,10 @@ struct Form1State {
   // Back to front; TIPIC, the title and ending surface, stays in front of
   // these whenever it is shown.
   std::array<std::string, 2> stacking{"Picture1", "PP"};
-  std::string pressedSurface;  // where the left button went down, for the click
+  // The surface that took the first button-down keeps the mouse (moves and
+  // releases) until the last button is up, as the old window's capture did.
+  std::string captureSurface;
+  int buttonsHeld = 0;  // MouseLeft | MouseRight | MouseMiddle
   bool confirmUp = false;  // FORM20 is visible
   bool ended = false;      // the program has been told to end
 };

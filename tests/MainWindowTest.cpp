@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frontend/ModeSelect.h"
+#include "frontend/Title.h"
 #include "shell/Dialogs.h"
 #include "shell/Form1Events.h"
 #include "shell/MainWindow.h"
@@ -233,6 +235,39 @@ TEST_F(MainWindowFixture, MouseEventsReachTheSurfaceInFront) {
   // A double-click on the panel switches the language.
   Form1DblClick(g, 120, 30);
   EXPECT_EQ(g.c.MenuLanguage, 1);
+}
+
+TEST_F(MainWindowFixture, TheSurfacePressedKeepsTheMouseUntilTheLastButtonIsUp) {
+  EnterTitle(g);
+  LeaveTitle(g);
+  g.s.TIPIC.setVisible(false);
+  // Press on the free-battle icon (PP 400, 150), drag out over the panel and
+  // let go outside the window: the play field still sees both, in its twips.
+  Form1MouseMove(g, 0, 0, 410, 215);
+  Form1MouseDown(g, MouseLeft, 0, 410, 215);
+  ASSERT_EQ(g.modeSelect.iconPressed, 2);
+  Form1MouseMove(g, MouseLeft, 0, 5, 5);
+  EXPECT_EQ(g.modeSelect.mouseX, -5);
+  EXPECT_EQ(g.modeSelect.mouseY, -60);
+  Form1MouseUp(g, MouseLeft, 0, 700, -10);
+  EXPECT_EQ(g.c.ScreenMode, ModeSetup);
+  // The capture ends with the release: the next move goes by the pointer.
+  Form1MouseMove(g, 0, 0, 5, 5);
+  EXPECT_EQ(g.modeSelect.mouseX, -5);
+  // In a fight: a right press on the play field released over the panel pops
+  // up the play field's Game menu, not the panel's Option menu.
+  g.c.ScreenMode = ModeFight;
+  Form1MouseDown(g, MouseRight, 0, 100, 100);
+  Form1MouseDown(g, MouseLeft, 0, 5, 5);  // a second button: the play field keeps it
+  Form1MouseUp(g, MouseLeft, 0, 5, 5);
+  Form1MouseUp(g, MouseRight, 0, 5, 5);
+  EXPECT_EQ(hp.ui.gamePopups, (std::vector<std::pair<int, int>>{{5, 5}}));
+  EXPECT_TRUE(hp.ui.optionPopups.empty());
+  // And a right press on the panel released over the play field is the panel's.
+  Form1MouseDown(g, MouseRight, 0, 5, 5);
+  Form1MouseUp(g, MouseRight, 0, 100, 100);
+  EXPECT_EQ(hp.ui.optionPopups, (std::vector<std::pair<int, int>>{{100, 100}}));
+  EXPECT_EQ(hp.ui.gamePopups.size(), 1u);
 }
 
 TEST_F(MainWindowFixture, F2AndF3OnTheTitleNeitherOpenNorLeaveIt) {
