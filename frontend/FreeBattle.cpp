@@ -69,10 +69,6 @@ void PaintOpponentOnStatusPanel(Game& g) {
   g.s.Picture1.refresh();
 }
 
-void PaintUnlitLamps(Game& g) {
-  for (int x : {277, 266, 352, 363}) g.s.Picture1.fillBox(x, 7, x + 6, 13, QBColor(7));
-}
-
 std::string Format00(int n) {
   char text[8];
   std::snprintf(text, sizeof text, "%02d", n);
@@ -153,7 +149,7 @@ void OpenFreeBattle(Game& g) {
 
   for (int i = 0; i < 18; ++i) g.run.panelNames[std::size_t(i)] = kPanelNames[i];
 
-  PaintUnlitLamps(g);
+  PutOutRoundLamps(g);
 
   RestoreOpponentThumbnail(g, 0);
   RestoreStageThumbnail(g, 0);
@@ -270,7 +266,7 @@ void BackToModeSelect(Game& g) {
   p.enabled = false;
   p.ENEMYFACE.clear(Black);
 
-  PaintUnlitLamps(g);
+  PutOutRoundLamps(g);
   g.c.OpponentNo = 1;
   g.c.StageNo = 1;
   g.c.StrengthLevel = 1;

@@ -305,7 +305,7 @@ void LeaveTitle(Game& g) {
   TIMER_NUM(g);
 
   Surface& p1 = g.s.Picture1;
-  for (int x : {277, 266, 352, 363}) p1.fillBox(x, 7, x + 6, 13, QBColor(7));
+  PutOutRoundLamps(g);
   Surface& face = g.sheets.get("FACE");
   BitBlt(p1, 12, 15, 32, 32, face, 0, 460, Rop::SrcCopy);
   BitBlt(p1, 592, 15, 32, 32, face, 32, 460, Rop::SrcCopy);

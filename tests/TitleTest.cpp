@@ -100,7 +100,12 @@ TEST_F(TitleFixture, LeavingMidwayStopsTheIntroAndStartsOnlyTheModeSelectMusic) 
   EnterTitle(g);
   runIntroTicks(100);
   ASSERT_EQ(g.title.logoPhase, 4);
+  g.s.Picture1.clear(QBColor(13));  // lamps lit by the last run
   LeaveTitle(g);
+  for (int x : {266, 277, 352, 363}) {
+    EXPECT_EQ(g.s.Picture1.at(x, 7), QBColor(7)) << x;
+    EXPECT_EQ(g.s.Picture1.at(x + 6, 13), QBColor(7)) << x;
+  }
   EXPECT_FALSE(g.t.Timer11.running());
   EXPECT_FALSE(g.t.Timer9.running());
   EXPECT_FALSE(g.t.Timer10.running());
