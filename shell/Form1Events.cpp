@@ -54,10 +54,9 @@ void Form1KeyDown(Game& g, int vk) {
   HandleKeyDown(g, vk, 0);
 }
 
-void Form1KeyUp(Game& g, int vk) {
-  if (FindMenuRow("KEYBOD")->shortcut == vk || FindMenuRow("START")->shortcut == vk) return;
-  HandleKeyUp(g, vk, 0);
-}
+// Only the press of F2 or F3 is the menu's: their release is a key-up like
+// any other (it answers the continue screen, for one).
+void Form1KeyUp(Game& g, int vk) { HandleKeyUp(g, vk, 0); }
 
 bool Form1QueryClose(Game& g) {
   // Once the program has been told to end (Game > Exit), the window system

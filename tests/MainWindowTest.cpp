@@ -270,6 +270,19 @@ TEST_F(MainWindowFixture, TheSurfacePressedKeepsTheMouseUntilTheLastButtonIsUp) 
   EXPECT_EQ(hp.ui.gamePopups.size(), 1u);
 }
 
+TEST_F(MainWindowFixture, OnlyThePressOfF2OrF3IsTheMenus) {
+  // The continue screen, where both items are disabled: the press does
+  // nothing, the release answers the screen as any release does.
+  MenusAtTitle(g);
+  g.c.ScreenMode = ModeTitle;
+  g.f.continueScreenUp = 1;
+  Form1KeyDown(g, 114);
+  EXPECT_EQ(g.f.continueScreenUp, 1);
+  EXPECT_EQ(hp.ui.musicChangerShows, 0);
+  Form1KeyUp(g, 114);
+  EXPECT_EQ(g.f.continueScreenUp, 0);
+}
+
 TEST_F(MainWindowFixture, F2AndF3OnTheTitleNeitherOpenNorLeaveIt) {
   dir.write("RURUVO.ini", completeMusic());
   ReadMusicTable(g, 11);
