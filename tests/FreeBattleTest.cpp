@@ -23,6 +23,9 @@ struct PanelFixture : ::testing::Test {
     // Thumbnails of one colour, and a dimming pattern that halves it.
     g.sheets.get("THUMBS").clear(kThumbColour);
     g.sheets.get("DORBMP").fillBox(0, 874, 76, 925, Rgb(0x7F, 0x7F, 0x7F));
+    for (const char* name : {"バッ.WAV", "バシッ.WAV", "MUTARO.WAV", "JENIF.WAV", "TAKOM.WAV", "KUME-O.WAV", "ｲﾖｺﾂ.WAV",
+                             "VENDREL.WAV"})
+      dir.write(name, "RIFF");
   }
   void unlock() { WriteBossMarker(g); }
   std::vector<std::string> sounds() const {
@@ -83,6 +86,15 @@ TEST_F(PanelFixture, WithTheMarkerAllSixAreOffered) {
   EXPECT_EQ(g.panel.Label8, " Nise Tanakabashi");
 }
 
+TEST_F(PanelFixture, EachOpponentCallsOutItsOwnName) {
+  unlock();
+  OpenFreeBattle(g);
+  hp.wave.played.clear();
+  for (int v : {5, 4, 3, 2, 1, 0}) SetHScroll2(g, v);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{dir.file("VENDREL.WAV"), dir.file("ｲﾖｺﾂ.WAV"), dir.file("KUME-O.WAV"),
+                                                dir.file("TAKOM.WAV"), dir.file("JENIF.WAV"), dir.file("MUTARO.WAV")}));
+}
+
 TEST_F(PanelFixture, ABarRunsItsChangeHandlerOnlyWhenItsValueChanges) {
   OpenFreeBattle(g);
   // The design captions stand until a bar first changes.
@@ -101,7 +113,7 @@ TEST_F(PanelFixture, ABarRunsItsChangeHandlerOnlyWhenItsValueChanges) {
   PickStageThumbnail(g, 3);
   EXPECT_EQ(g.c.StageNo, 4);
   EXPECT_EQ(g.panel.Label8, " Seibu Train");
-  EXPECT_EQ(sounds().size(), 3u);
+  EXPECT_EQ(sounds(), (std::vector<std::string>{dir.file("TAKOM.WAV"), dir.file("バッ.WAV"), dir.file("バシッ.WAV")}));
   for (const auto& p : hp.wave.played) EXPECT_FALSE(p.wait);
 
   // Set by the program while the panel is hidden: the same handler, silent.

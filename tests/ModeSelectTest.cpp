@@ -18,6 +18,7 @@ struct ModeSelectFixture : ::testing::Test {
     g.c.AppFolder = dir.folder();
     g.sheets.attach(&hp.sheets, dir.folder());
     g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
+    dir.write("スチャッ.WAV", "RIFF");
     EnterTitle(g);
     LeaveTitle(g);
   }
@@ -70,6 +71,7 @@ TEST_F(ModeSelectFixture, APressOnFreeBattleReleasedElsewhereOpensThePanel) {
   ReleaseModeButton(g, 1, 0, 10 * 15, 10 * 15);
   EXPECT_FALSE(g.t.titi.running());
   ASSERT_FALSE(hp.wave.played.empty());
+  EXPECT_EQ(hp.wave.played.front().path, dir.file("スチャッ.WAV"));
   EXPECT_TRUE(hp.wave.played.front().wait);  // the confirmation sound holds everything
   EXPECT_EQ(g.c.ScreenMode, ModeSetup);
   EXPECT_TRUE(g.panel.visible);

@@ -24,6 +24,7 @@ struct TitleFixture : ::testing::Test {
       g.c.BgmTable[std::size_t(e)] = dir.file("bgm" + std::to_string(e) + ".mid");
       dir.write("bgm" + std::to_string(e) + ".mid", "MThd");
     }
+    for (const char* name : {"ザザー.WAV", "臭魂？.WAV"}) dir.write(name, "RIFF");
     // Count the intro's own ticks, whatever blocking sounds do to the clock.
     auto tick = g.t.Timer11.onTick;
     g.t.Timer11.onTick = [this, tick] {
@@ -63,7 +64,9 @@ TEST_F(TitleFixture, LogoIntroRunsItsPhasesThenStartsTheTitleAndItsMusic) {
   // The static starts on the animation's fourth tick and does not hold; the
   // maker's voice comes with the final still and holds everything.
   ASSERT_EQ(hp.wave.played.size(), 2u);
+  EXPECT_EQ(hp.wave.played[0].path, dir.file("ザザー.WAV"));
   EXPECT_FALSE(hp.wave.played[0].wait);
+  EXPECT_EQ(hp.wave.played[1].path, dir.file("臭魂？.WAV"));
   EXPECT_TRUE(hp.wave.played[1].wait);
   EXPECT_EQ(g.title.logoLoops, 0);  // the slide is over
 
