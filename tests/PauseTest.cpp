@@ -22,14 +22,26 @@ struct PauseFixture : ::testing::Test, ivtest::ShellGame {
 }  // namespace
 
 TEST_F(PauseFixture, TheWordCoversThePatchAndTheResumeRestoresItExactly) {
+  // A word whose picture and mask differ: a diagonal band, coloured on black
+  // above, black on white below.
+  Surface& moji = g.sheets.get("MOJI");
+  for (int y = 0; y < PauseWordH; ++y)
+    for (int x = 0; x < PauseWordW; ++x) {
+      const bool letter = (x + y) % 7 < 3;
+      moji.set(x, y, letter ? Rgb(200, x, y) : Black);
+      moji.set(x, PauseWordH + y, letter ? Black : White);
+    }
   const std::vector<Pixel> before = g.s.PP.pixels();
   g.c.Paused = 1;
   ApplyPause(g);
   EXPECT_TRUE(g.menu.PAUSEYO.checked);
   for (int y = 0; y < PauseWordH; ++y)
-    for (int x = 0; x < PauseWordW; ++x)
-      ASSERT_EQ(g.s.MSAV.at(x, y), before[std::size_t((80 + y) * 616 + 220 + x)]) << x << "," << y;
-  EXPECT_NE(g.s.PP.pixels(), before);  // the word is drawn
+    for (int x = 0; x < PauseWordW; ++x) {
+      const Pixel under = before[std::size_t((80 + y) * 616 + 220 + x)];
+      ASSERT_EQ(g.s.MSAV.at(x, y), under) << x << "," << y;
+      // The mask with SRCAND, then the picture with SRCINVERT (pixels stay opaque).
+      ASSERT_EQ(g.s.PP.at(220 + x, 80 + y), ((under & moji.at(x, PauseWordH + y)) ^ moji.at(x, y)) | Black) << x << "," << y;
+    }
   EXPECT_EQ(g.s.PP.shown(), g.s.PP.pixels());  // and shown at once
   // Outside the patch nothing changed.
   EXPECT_EQ(g.s.PP.at(219, 80), before[80 * 616 + 219]);
