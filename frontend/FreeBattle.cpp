@@ -1,5 +1,6 @@
 #include "frontend/FreeBattle.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/FrontRegions.h"
@@ -90,6 +91,12 @@ void SetBarMax(Game& g, ScrollBar& bar, int max, void (*change)(Game&)) {
     bar.value = bar.max;
     change(g);
   }
+}
+
+// PP in front of the status panel, whatever the order was.
+void RaisePPToFront(Game& g) {
+  auto& order = g.form1.stacking;
+  std::stable_partition(order.begin(), order.end(), [](const std::string& s) { return s != "PP"; });
 }
 
 void StartPanelMusic(Game& g, int entry) {
@@ -253,6 +260,7 @@ void StartFreeBattle(Game& g) {
   for (int n = 1; n <= 7; ++n) g.run.oppBeaten[std::size_t(n)] = 0;
 
   g.s.PP.setVisible(true);
+  RaisePPToFront(g);
   DrawWaitScreen(g);
 
   AdvanceBout(g);
@@ -275,6 +283,7 @@ void BackToModeSelect(Game& g) {
 
   p.show(false);
   PanelChanged(g);
+  RaisePPToFront(g);
 
   ResetPanelBars(g);
 

@@ -183,7 +183,9 @@ TEST_F(PanelFixture, BackToMenuClearsTheLogAndTheContinues) {
   g.c.Continues = -1;
   OpenFreeBattle(g);
   SetHScroll2(g, 2);
+  g.form1.stacking = {"PP", "Picture1"};
   BackToModeSelect(g);
+  EXPECT_EQ(g.form1.stacking[1], "PP");  // the play field in front again
   EXPECT_EQ(g.c.ScreenMode, ModeSelect);
   EXPECT_EQ(g.c.WinCount, 0);
   EXPECT_EQ(g.c.Continues, 2);
@@ -191,4 +193,20 @@ TEST_F(PanelFixture, BackToMenuClearsTheLogAndTheContinues) {
   EXPECT_FALSE(g.panel.visible);
   EXPECT_FALSE(g.t.FIRE.running());
   EXPECT_EQ(g.t.titi.interval(), 10);
+}
+
+TEST_F(PanelFixture, OkStartsTheChosenBoutWithThePlayFieldInFront) {
+  OpenFreeBattle(g);
+  SetHScroll1(g, 2);
+  SetHScroll2(g, 3);
+  SetHScroll3(g, 1);
+  g.form1.stacking = {"PP", "Picture1"};
+  StartFreeBattle(g);
+  EXPECT_EQ(g.form1.stacking[1], "PP");
+  EXPECT_FALSE(g.panel.visible);
+  EXPECT_FALSE(g.panel.enabled);
+  EXPECT_FALSE(g.t.FIRE.running());
+  EXPECT_EQ(g.c.StrengthLevel, 3);
+  EXPECT_EQ(g.c.OpponentNo, 4);
+  EXPECT_EQ(g.c.StageNo, 2);
 }
