@@ -83,6 +83,8 @@ const std::string& TakeMouse(Game& g, int button, int x, int y) {
 }  // namespace
 
 void Form1MouseDown(Game& g, int button, int shift, int x, int y) {
+  // The old desktop knew three buttons; the others (back, forward) are not the game's.
+  if (button == 0) return;
   const std::string name = TakeMouse(g, button, x, y);
   ToSurface(g, name, x, y);
   if (name == "PP") PressModeButton(g, button, shift, x, y);
@@ -98,6 +100,7 @@ void Form1MouseMove(Game& g, int button, int shift, int x, int y) {
 }
 
 void Form1MouseUp(Game& g, int button, int shift, int x, int y) {
+  if (button == 0) return;
   Form1State& w = g.form1;
   // The release goes to the surface that has the mouse, wherever the pointer
   // is; the second release of a double-click finds none and goes by the pointer.

@@ -244,6 +244,8 @@ TEST_F(MainWindowFixture, TheSurfacePressedKeepsTheMouseUntilTheLastButtonIsUp) 
   // Press on the free-battle icon (PP 400, 150), drag out over the panel and
   // let go outside the window: the play field still sees both, in its twips.
   Form1MouseMove(g, 0, 0, 410, 215);
+  Form1MouseDown(g, 0, 0, 410, 215);  // a button the old desktop did not have
+  EXPECT_EQ(g.modeSelect.iconPressed, 0);
   Form1MouseDown(g, MouseLeft, 0, 410, 215);
   ASSERT_EQ(g.modeSelect.iconPressed, 2);
   Form1MouseMove(g, MouseLeft, 0, 5, 5);
