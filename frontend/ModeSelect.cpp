@@ -152,7 +152,7 @@ void PressModeButton(Game& g, int, int, int, int) {
 
 void ReleaseModeButton(Game& g, int button, int, int x, int y) {
   if (g.c.ScreenMode == ModeFight && button == 2)
-    g.pf.ui->popupGameMenu(10 + x / g.c.TwipsPerPixelX, 65 + y / g.c.TwipsPerPixelY);
+    g.pf.ui->popupGameMenu(g.form1.PP.x + x / g.c.TwipsPerPixelX, g.form1.PP.y + y / g.c.TwipsPerPixelY);
   if (g.c.ScreenMode != ModeSelect) return;
   ModeSelectState& m = g.modeSelect;
   if (m.iconPressed == 1) {

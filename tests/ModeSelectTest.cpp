@@ -4,6 +4,7 @@
 #include "frontend/ModeSelect.h"
 #include "frontend/Title.h"
 #include "platform/headless/Headless.h"
+#include "shell/MainWindow.h"
 #include "tests/TestFolder.h"
 
 using namespace iv;
@@ -110,6 +111,7 @@ TEST_F(ModeSelectFixture, TheWaitScreenTilesTheWholeField) {
 }
 
 TEST_F(ModeSelectFixture, ARightReleaseDuringAFightPopsUpTheGameMenuAtThePointer) {
+  LayoutMainWindow(g);  // PP at (10, 65)
   g.c.ScreenMode = ModeFight;
   ReleaseModeButton(g, 2, 0, 150 * 15 + 14, 30 * 15);
   ReleaseModeButton(g, 1, 0, 150 * 15, 30 * 15);  // the left button does not
