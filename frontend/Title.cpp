@@ -342,7 +342,7 @@ void BackToTitle(Game& g) {
     g.c.Paused = 1;
     ApplyPause(g);
   }
-  g.c.MessageNo = ConfirmBackToTitle;
+  g.c.MessageNo = ConfirmTitle;
   FORM20(g);
   if (g.c.ConfirmAnswer == ReplyNo) return;
 

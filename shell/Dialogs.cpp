@@ -64,7 +64,7 @@ DialogView LoadConfirmDialog(Game& g) {
   v.background = DialogGrey;
   const Surface* sheet = DialogSheet(g);
   // Image1 "Quit?" unless the question is the way back to the title (Image3).
-  if (g.c.MessageNo == ConfirmBackToTitle) AddPicture(v, sheet, DialogTitleBubble, 52, 40);
+  if (g.c.MessageNo == ConfirmTitle) AddPicture(v, sheet, DialogTitleBubble, 52, 40);
   else AddPicture(v, sheet, DialogQuitBubble, 64, 40);
   AddPicture(v, sheet, DialogRunner, 88, 4);
   v.buttons.push_back({"&Yes,sure.", 24, 84, 77, 25, FontPixels(0.7), false, false});

@@ -12,7 +12,7 @@ struct DialogFixture : ::testing::Test, ivtest::ShellGame {};
 }  // namespace
 
 TEST_F(DialogFixture, TheQuestionPictureFollowsMessageNoAndNoIsDefaultAndCancel) {
-  for (i16 message : {ConfirmQuit, ConfirmBackToTitle}) {
+  for (i16 message : {ConfirmQuit, ConfirmTitle}) {
     hp.ui.dialogs.clear();
     g.c.MessageNo = message;
     FORM20(g);
@@ -21,7 +21,7 @@ TEST_F(DialogFixture, TheQuestionPictureFollowsMessageNoAndNoIsDefaultAndCancel)
     EXPECT_EQ(v.clientWidth, 206);
     EXPECT_EQ(v.clientHeight, 118);
     ASSERT_EQ(v.pictures.size(), 2u);
-    const auto expected = message == ConfirmBackToTitle ? std::make_pair(52, 104) : std::make_pair(64, 77);
+    const auto expected = message == ConfirmTitle ? std::make_pair(52, 104) : std::make_pair(64, 77);
     EXPECT_EQ(std::make_pair(v.pictures[0].x, v.pictures[0].w), expected);
     ASSERT_EQ(v.buttons.size(), 2u);
     EXPECT_EQ(v.buttons[0].caption, "&Yes,sure.");
