@@ -3,6 +3,7 @@
 // the charge aura.
 #include "fight/FrameTick.h"
 #include "fight/HeroParts.h"
+#include "opponents/Opponent.h"
 #include "shell/Sound.h"
 
 namespace iv {
@@ -222,9 +223,7 @@ void HeroStep(Game& g) {
   using namespace hero;
   FightRecord& f = g.f;
   // 1. Kumeo's and Vendrel's charge.
-  const bool charging = f.oppState == 3 && ((g.c.OpponentNo == 4 && f.oppMoveStep < 5) ||
-                                            (g.c.OpponentNo == 6 && f.oppMoveStep < 8));
-  if (charging) DrawChargeAura(g, f.oppX, f.oppY, f.oppMoveStep, true);
+  if (OpponentCharging(g)) DrawChargeAura(g, f.oppX, f.oppY, f.oppMoveStep, true);
   // 2.
   DrawShadow(g);
   // 3.
