@@ -7,14 +7,15 @@ namespace iv::opp {
 namespace {
 
 // The fall to a line that both the victory pose and the time-up stance begin
-// with. Above the line counts as airborne whatever oppJumpPhase says, so an
-// opponent left in the air still comes down and the round goes on. True
-// once landed.
+// with. Above the ground line counts as airborne whatever oppJumpPhase says,
+// so an opponent left in the air still comes down and the round goes on; it
+// lands on the given line, which for Takomatu's time-up lies 30 px higher.
+// True once landed.
 bool LandingFrame(Game& g, const MoveSet& moves, int line) {
   FightRecord& f = g.f;
   const int nx = f.oppX + WalkStep * f.oppDirX;
   if (nx >= 1 && nx <= 529) f.oppX = i16(nx);
-  if (Above(g, line)) {
+  if (Above(g, Params(g).groundLine)) {
     f.oppY += FallStep;
     f.oppHeightStep += 1;
   }

@@ -256,3 +256,25 @@ TEST_F(OpponentReactionFixture, CountersOfALongKnockOutHoldAtTheirTop) {
   Step();
   EXPECT_EQ(f.heroState, FighterKO);
 }
+
+TEST_F(OpponentReactionFixture, TakomatuAtTimeUpFallsWhileAboveHisGroundAndLandsOnHisTimeUpLine) {
+  // His ground line is 166 and his time-up line 136: at the home camera he
+  // stands at 146 and may rest at 116.
+  struct Case {
+    i16 startY, restY;
+  };
+  const Case cases[] = {{86, 116}, {116, 146}, {146, 146}};
+  g.c.OpponentNo = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startY);
+    ResetForRoundBuild(f, g.c.OpponentNo);
+    f.oppState = FighterTimeOver;
+    f.oppMoveTicks = 0;
+    f.oppY = c.startY;
+    f.oppJumpPhase = JumpFalling;
+    Step();
+    EXPECT_EQ(f.oppMoveTicks, 1) << "landed";
+    EXPECT_EQ(f.oppY, c.restY);
+    EXPECT_EQ(f.oppJumpPhase, JumpOnGround);
+  }
+}
