@@ -100,8 +100,10 @@ void HitReaction(Game& g, const MoveSet& moves) {
   f.oppMoveStep = 0;
   f.oppPlanAge = 0;
   f.oppPlanLength = 0;
+  // Viv-Ivuvavu's limb, Jennifer's toggle, Iyokotu's and Vendrel's shot
+  // fields start again from 0; Takomatu's and Kumeo's stones fly on.
   const int no = g.c.OpponentNo;
-  if (no == 1 || no == 2 || no == 5) {
+  if (no != 3 && no != 4) {
     f.oppShotX = 0;
     f.oppShotY = 0;
   }

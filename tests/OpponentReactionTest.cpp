@@ -278,3 +278,19 @@ TEST_F(OpponentReactionFixture, TakomatuAtTimeUpFallsWhileAboveHisGroundAndLands
     EXPECT_EQ(f.oppJumpPhase, JumpOnGround);
   }
 }
+
+TEST_F(OpponentReactionFixture, AHitClearsTheShotFieldsOfAllButTakomatuAndKumeo) {
+  const bool clears[] = {false, true, true, false, false, true, true};
+  for (i16 no = 1; no <= 6; ++no) {
+    SCOPED_TRACE(no);
+    g.c.OpponentNo = no;
+    ResetForRoundBuild(f, no);
+    f.oppShotX = 123;
+    f.oppShotY = 45;
+    Hit(2);
+    rnd.values = {GuardPasses};
+    Step();
+    EXPECT_EQ(f.oppShotX, clears[no] ? 0 : 123);
+    EXPECT_EQ(f.oppShotY, clears[no] ? 0 : 45);
+  }
+}
