@@ -86,19 +86,19 @@ void LimbFrame(Game& g, const Limb& limb) {
   } else {
     f.oppShiftX -= LimbGrowth;
     if (!right) f.oppShotX += LimbGrowth;
-    // Pulled all the way back once the count reaches T. A limb cut short by
-    // the grab goes on from where it stood when next started, with its width
-    // set anew by the facing; it ends too once it has pulled back past 0,
-    // rather than shrinking for ever.
-    if (f.oppPoseShown >= f.oppMoveTicks || f.oppShiftX < 0) {
+    // Pulled all the way back once the count reaches T. A limb or shock cut
+    // short by the grab leaves its count behind, and the next limb goes on
+    // from it; one already past its length ends here rather than never.
+    if (f.oppPoseShown >= f.oppMoveTicks) {
       EndLimb(g, VivIvuvavuMoves());
       return;
     }
   }
-  // 4. The limb, oppShiftX wide.
+  // 4. The limb, oppShiftX wide. Such a resumed limb starts from the width
+  // the facing set and can shrink below nothing: then there is no picture.
   const int w = f.oppShiftX;
   const int sx = right ? LimbStripEnd - w : 0;
-  Sprite(g, f.oppShotX, f.oppShotY, w, LimbH, sx, limb.maskRow, sx, limb.picRow);
+  if (w >= 0) Sprite(g, f.oppShotX, f.oppShotY, w, LimbH, sx, limb.maskRow, sx, limb.picRow);
   // 5. Its tip hits, in play-field coordinates.
   if (f.heroState == FighterHit) return;
   f.oppHitPower = 2;

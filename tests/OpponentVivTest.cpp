@@ -81,6 +81,32 @@ TEST_F(OpponentFixture, TheLimbTipHitsTheHeroAndSetsHisMoveTicksToNought) {
   EXPECT_EQ(f.oppHitPower, 2);
 }
 
+TEST_F(OpponentFixture, ALimbResumedAfterTheGrabRunsOutItsCountWithoutAPictureBelowNoWidth) {
+  // The grab cut a fist of length 4 after two frames; the facing has since
+  // set her width to 0. It shrinks past nothing and still ends on its count.
+  struct Case {
+    int poseShown, length, frames;
+  };
+  const Case cases[] = {{2, 4, 2}, {5, 4, 1}};  // the second: a shock's count left past it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.poseShown);
+    f.oppX = 300;
+    HeroAt(-200, 176);
+    FaceRight(false);
+    f.oppState = FighterPunch;
+    f.oppPoseShown = i16(c.poseShown);
+    f.oppMoveTicks = i16(c.length);
+    int n = 0;
+    while (f.oppState == FighterPunch && n < 10) {
+      Step();
+      ++n;
+    }
+    EXPECT_EQ(n, c.frames);
+  }
+  EXPECT_EQ(rnd.draws, 0) << "no new length is drawn";
+  EXPECT_EQ(opp::RegionsOutside(), 0) << opp::FirstRegionOutside();
+}
+
 TEST_F(OpponentFixture, ACrouchingLegStretchesLowerDown) {
   f.oppCrouching = 1;
   f.oppState = FighterKick;
