@@ -152,10 +152,13 @@ void KnockOutFrame(Game& g, const MoveSet& moves) {
     PlaySound(g, moves.knockOutVoice, WavePlayOn);
   }
   // Every frame: the fall, then settled once down (or after 20 frames).
+  // Here airborne is the jump phase: one knocked out while crouching on a
+  // pending jump sinks a step below the ground, as the lift rule expects.
+  const bool airborne = f.oppJumpPhase != JumpOnGround;
   const int before = f.oppMoveTicks;
   CountHeld(f.oppMoveTicks);
-  if (before < 9 && Airborne(g)) f.oppX += WalkStep * f.oppDirX;
-  if (Airborne(g)) {
+  if (before < 9 && airborne) f.oppX += WalkStep * f.oppDirX;
+  if (airborne) {
     f.oppY += FallStep;
     f.oppHeightStep += 1;
   }

@@ -125,6 +125,24 @@ TEST_F(OpponentReactionFixture, KnockedOutInTheAirSheFallsAndSettlesTheFrameAfte
   EXPECT_EQ(f.oppY, 156);
 }
 
+TEST_F(OpponentReactionFixture, HerKnockOutFallsByTheJumpPhase) {
+  // Crouching on a jump not yet begun she sinks one step below the ground;
+  // the fall ends on the first frame on or below her KO line.
+  f.oppX = 300;
+  f.oppCrouching = 1;
+  f.oppJumpPhase = JumpRising;
+  f.oppDirX = 1;
+  f.oppState = FighterKO;
+  f.oppMoveTicks = 0;
+  Step();
+  EXPECT_EQ(f.oppY, 156 + 30);
+  EXPECT_EQ(f.oppX, 300 + 16);
+  EXPECT_EQ(f.oppJumpPhase, JumpOnGround);
+  Step();
+  EXPECT_EQ(f.oppY, 156 + 30);
+  EXPECT_EQ(f.loserSettled, 1);
+}
+
 TEST_F(OpponentReactionFixture, HerVictoryPoseEndsTheRoundAsLostOnItsLastFrame) {
   for (const bool stranded : {false, true}) {
     SCOPED_TRACE(stranded ? "left in the air with jump phase 0" : "on the ground");
