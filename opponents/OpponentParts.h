@@ -30,7 +30,7 @@ struct MoveSet {
   void (*grabPicture)(Game& g, int step);
   // One frame of the victory pose after the landing; true on its last.
   bool (*victoryFrame)(Game& g);
-  const char* knockDownVoice;
+  const char* knockDownVoice;  // "" for a move set that has none yet
   const char* knockOutVoice;
 };
 

@@ -42,7 +42,7 @@ void KnockDown(Game& g, const MoveSet& moves) {
       return;
     }
     DrawLifeBar(g);
-    PlaySound(g, moves.knockDownVoice, WavePlayOn);
+    if (*moves.knockDownVoice) PlaySound(g, moves.knockDownVoice, WavePlayOn);
     AddScore(g);
   }
   const int before = f.oppMoveTicks;
@@ -149,7 +149,7 @@ void KnockOutFrame(Game& g, const MoveSet& moves) {
       f.heroShiftX = 0;
       f.heroMoveStep = 0;
     }
-    PlaySound(g, moves.knockOutVoice, WavePlayOn);
+    if (*moves.knockOutVoice) PlaySound(g, moves.knockOutVoice, WavePlayOn);
   }
   // Every frame: the fall, then settled once down (or after 20 frames).
   // Here airborne is the jump phase: one knocked out while crouching on a

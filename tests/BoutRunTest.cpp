@@ -154,7 +154,6 @@ TEST(BoutRun, EveryOpponentsBoutComesToItsResult) {
     g.c.AppFolder = IRONVALE_PROGRAM_DIR;
     g.sheets.attach(&hp.sheets, IRONVALE_PROGRAM_DIR);
     g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
-    g.menu.SOOF.checked = true;
     g.modeSelect.gameType = GameFreeBattle;
     g.c.OpponentNo = i16(opponent);
     g.c.StageNo = i16(opponent);
@@ -178,5 +177,7 @@ TEST(BoutRun, EveryOpponentsBoutComesToItsResult) {
         30000);
     EXPECT_TRUE(done) << "opponent " << opponent;
     EXPECT_TRUE(knockedOut) << "opponent " << opponent;
+    // Every sound the bout played has its file: none fell back to the chime.
+    for (const auto& p : hp.wave.played) EXPECT_FALSE(p.path.empty()) << "opponent " << opponent;
   }
 }
