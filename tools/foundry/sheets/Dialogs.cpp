@@ -36,17 +36,7 @@ void Bubble(QPainter& p, const iv::DialogRect& r, const QString& words, int font
 }
 
 void Runner(QPainter& p, const iv::DialogRect& r) {
-  kit::Look L;
-  L.skin = kit::MakeTone(QColor(240, 188, 138));
-  L.hair = kit::MakeTone(QColor(58, 40, 30));
-  L.top = kit::MakeTone(QColor(238, 236, 224));
-  L.jacket = kit::MakeTone(QColor(44, 86, 200));
-  L.pants = kit::MakeTone(QColor(78, 72, 90));
-  L.shoes = kit::MakeTone(QColor(238, 238, 238));
-  L.sole = kit::MakeTone(QColor(214, 40, 40));
-  L.band = kit::MakeTone(QColor(228, 32, 28));
-  L.glove = L.skin;
-  L.trim = kit::MakeTone(QColor(206, 156, 64));
+  const kit::Look L = kit::DorrikLook();
   kit::Pose run;
   run.torso = 18;
   run.armNear = {60, 120};
