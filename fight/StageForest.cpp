@@ -1,0 +1,8 @@
+#include "fight/StageAnimation.h"
+
+namespace iv::stage {
+
+// Still for now: its animation comes with its own frames in the stage sheet.
+void AnimateForest(Game&) {}
+
+}  // namespace iv::stage
