@@ -1,4 +1,5 @@
 #include "tools/foundry/kit/Fighter.h"
+#include "tools/foundry/kit/FighterParts.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -7,21 +8,13 @@
 #include <vector>
 
 namespace kit {
-namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+namespace parts {
 
 QColor Darker(QColor c, double k) {
   return QColor(int(c.red() * k), int(c.green() * k), int(std::min(255.0, c.blue() * k + 6)));
 }
 Tone Far(const Tone& t) { return {Darker(t.base, 0.78), Darker(t.shade, 0.78)}; }
-
-// A frame on the body: origin, an "up" axis and a "forward" axis.
-struct Frame {
-  QPointF o, up, fw;
-  QPointF at(double forward, double upward) const { return o + fw * forward + up * upward; }
-  QPointF pt(double x, double yDown) const { return at(x, -yDown); }
-};
 
 Frame HeadFrame(QPointF centre, double angle) {
   const double r = angle * kPi / 180;
@@ -44,13 +37,6 @@ QPainterPath Ellipse(const Frame& f, double cx, double cy, double rx, double ry)
   QPainterPath out = t.map(e);
   return out.translated(f.pt(cx, cy));
 }
-
-struct Joints {
-  QPointF hip, shoulderN, shoulderF, neck, head;
-  QPointF kneeN, ankleN, toeN, kneeF, ankleF, toeF;
-  QPointF elbowN, wristN, elbowF, wristF;
-  Frame body;
-};
 
 Joints Solve(const Look& L, const Pose& P) {
   Joints j;
@@ -75,6 +61,12 @@ Joints Solve(const Look& L, const Pose& P) {
   j.wristF = j.elbowF + Dir(P.armFar.lower) * L.foreArm;
   return j;
 }
+
+}  // namespace parts
+
+namespace {
+
+using namespace parts;
 
 void Stripes(QPainter& p, const QPainterPath& clip, QPointF a, QPointF b, QColor c, double gap, double width) {
   p.save();
@@ -269,6 +261,13 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
                     {-1.35 - 0.2 * flow, 0.25}, {-0.9, 0.35}, {-0.85, 0.8}, {-0.45, 0.45}, {-0.35, -0.05},
                     {0.1, -0.35}, {0.5, -0.3}},
                 r);
+    if (L.quiff) {
+      // Swept up and forward over the brow, flat at the back.
+      hair = Poly(h, {{0.8, -0.5}, {1.25, -1.05}, {1.45, -1.55}, {0.9, -1.75}, {0.2, -1.7}, {-0.5, -1.4},
+                      {-1.0, -0.9}, {-1.05, -0.1}, {-0.85, 0.6}, {-0.45, 0.4}, {-0.35, -0.1}, {0.1, -0.4},
+                      {0.5, -0.35}},
+                  r);
+    }
     if (P.back) hair = hair.united(Ellipse(h, -0.1 * r, -0.1 * r, r * 0.95, r * 0.9));
   } else {
     hair = Poly(h, {{0.9, -0.3}, {0.95, -0.9}, {0.5, -1.3}, {0.65, -1.75}, {0.0, -1.3}, {-0.3, -1.9}, {-0.6, -1.2},
@@ -384,6 +383,12 @@ void DrawFighter(QPainter& p, const Look& L, const Pose& P) {
   p.scale(P.scaleX, 1);
   p.translate(-P.hip);
   const Joints j = Solve(L, P);
+  if (L.style == Style::Critter || L.style == Style::Warlord) {
+    if (L.style == Style::Critter) DrawCritter(p, L, P, j);
+    else DrawWarlord(p, L, P, j);
+    p.restore();
+    return;
+  }
   DrawArm(p, L, j.shoulderF, j.elbowF, j.wristF, P.handFar, true);
   DrawLeg(p, L, j.body.at(-1.5, 0), j.kneeF, j.ankleF, j.toeF, true);
   DrawLeg(p, L, j.hip, j.kneeN, j.ankleN, j.toeN, false);

@@ -19,7 +19,12 @@ struct Tone {
 };
 Tone MakeTone(QColor base);  // shade is a darker, slightly cooler base
 
-enum class Style { Brawler, Stretcher };
+// Brawler: jacket, trousers, headband. Stretcher: leotard, striped tights,
+// ponytail. Critter: a furry forest beast with ears, a snout and a bushy
+// tail (top is the belly, pants the fur, glove the claws). Warlord: plate
+// armour and a cape (top the breastplate, jacket the cape, hair the horned
+// helm, trim the gold, eye the glow under the helm).
+enum class Style { Brawler, Stretcher, Critter, Warlord };
 
 struct Look {
   Style style = Style::Brawler;
@@ -30,6 +35,7 @@ struct Look {
   double thigh = 23, shin = 23, foot = 11, torso = 30, upperArm = 17, foreArm = 16, headR = 8.5;
   double limb = 1.0;   // thickness scale of arms and legs
   double chest = 1.0;  // depth scale of the torso
+  bool quiff = false;  // a brawler with a tall swept-up quiff instead of spikes
 };
 
 struct Limb {
