@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "assets/DorbmpRegions.h"
+#include "assets/IyobmpRegions.h"
+#include "assets/KumbmpRegions.h"
 #include "assets/MutbmpRegions.h"
+#include "assets/VdlbmpRegions.h"
 #include "platform/Surface.h"
 #include "platform/qtgui/QtText.h"
 
@@ -25,6 +28,9 @@ struct Sheet {
 const Sheet kSheets[] = {
     {"DORBMP", DorbmpW, DorbmpH, kDorbmpRegions, std::size(kDorbmpRegions)},
     {"MUTBMP", MutbmpW, MutbmpH, kMutbmpRegions, std::size(kMutbmpRegions)},
+    {"KUMBMP", KumbmpW, KumbmpH, kKumbmpRegions, std::size(kKumbmpRegions)},
+    {"IYOBMP", IyobmpW, IyobmpH, kIyobmpRegions, std::size(kIyobmpRegions)},
+    {"VDLBMP", VdlbmpW, VdlbmpH, kVdlbmpRegions, std::size(kVdlbmpRegions)},
 };
 
 struct Rect {
@@ -133,6 +139,51 @@ TEST(PaintedSheets, MasksAgreeWithTheirPictures) {
         // A region left blank is a picture the game would draw as nothing.
         EXPECT_GT(drawn, r.w * r.h / 50) << s.name << " " << r.name << (dx ? " (other facing)" : "") << " is empty";
       }
+    }
+  }
+}
+
+// The story scenes read these pictures of the last three opponents (f is
+// the facing's column offset); each must be a painted region of its table.
+TEST(RegionTables, StoryFramesOfTheLastThreeOpponentsArePainted) {
+  struct Read {
+    const char* sheet;
+    const char* what;
+    int x, y, w, h;
+    bool faced;
+  };
+  const Read reads[] = {
+      {"KUMBMP", "walk frame 3", 300, 0, 100, 110, true},
+      {"KUMBMP", "crouch", 400, 0, 100, 110, true},
+      {"KUMBMP", "pratfall", 100, 600, 100, 110, true},
+      {"KUMBMP", "angry", 260, 220, 130, 110, true},
+      {"KUMBMP", "knock-down", 200, 940, 150, 60, true},
+      {"KUMBMP", "stone", 460, 440, 63, 70, true},
+      {"IYOBMP", "begging", 260, 220, 130, 110, true},
+      {"IYOBMP", "bowed A", 100, 440, 100, 110, true},
+      {"IYOBMP", "bowed B", 0, 440, 100, 110, true},
+      {"IYOBMP", "knock-down", 0, 660, 130, 50, true},
+      {"IYOBMP", "rush frame 2", 260, 860, 130, 110, true},
+      {"VDLBMP", "walk frame 1", 100, 0, 100, 110, true},
+      {"VDLBMP", "casting A", 300, 660, 100, 110, true},
+      {"VDLBMP", "casting B", 400, 660, 100, 110, true},
+      {"VDLBMP", "knock-down", 0, 770, 150, 60, true},
+      {"VDLBMP", "blast frame 79", 409, 890, 79, 80, false},
+      {"VDLBMP", "shock frame 520", 1058, 520, 100, 130, false},
+      {"VDLBMP", "shock frame 910", 1058, 910, 100, 130, false},
+  };
+  for (const Read& r : reads) {
+    const Sheet* sheet = nullptr;
+    for (const Sheet& s : kSheets)
+      if (std::string(s.name) == r.sheet) sheet = &s;
+    ASSERT_NE(sheet, nullptr) << r.sheet;
+    for (int dx : {0, int(FacingOffset)}) {
+      if (dx && !r.faced) continue;
+      bool found = false;
+      for (std::size_t i = 0; i < sheet->count && !found; ++i)
+        for (const Rect& f : Footprint(sheet->regions[i]))
+          if (f.x == r.x + dx && f.y == r.y && f.w == r.w && f.h == r.h) found = true;
+      EXPECT_TRUE(found) << r.sheet << " " << r.what << (dx ? " (facing right)" : "");
     }
   }
 }

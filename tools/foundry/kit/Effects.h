@@ -2,6 +2,7 @@
 // Effects and small pictures shared by the fighter sheets: sparks, energy
 // balls, lightning, motion streaks, marks and balloons. All deterministic.
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <cstdint>
@@ -30,5 +31,10 @@ void Lightning(QPainter& p, QPointF a, QPointF b, int segments, double jitter, D
 // Curved speed streaks round a centre (spins and flips).
 void SpinArc(QPainter& p, QPointF c, double rx, double ry, double fromDeg, double spanDeg, QColor colour,
              double width);
+
+// A fighter's shadow strip, w wide and 13 px a row: one dithered ellipse per
+// height step, shrinking as the fighter rises. The first rowsBelow rows, for
+// a fighter come to rest below its ground, show the ground shadow too.
+QImage ShadowStrip(int w, int rows, int rowsBelow);
 
 }  // namespace kit

@@ -67,7 +67,7 @@ void CritterTail(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
   FillShaded(p, tail, L.hair, L.outline);
   p.save();
   p.setClipPath(tail);
-  p.setPen(QPen(L.band.shade, 4.2, Qt::SolidLine, Qt::FlatCap));
+  p.setPen(QPen(Darker(L.hair.shade, 0.7), 4.2, Qt::SolidLine, Qt::FlatCap));
   for (const QPointF& m : {b, (b + c) / 2, c, (c + d) / 2}) {
     const QPointF n = Unit(QPointF(-(c - b).y(), (c - b).x()));
     p.drawLine(m - n * 12, m + n * 12);

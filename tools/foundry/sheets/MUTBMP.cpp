@@ -343,23 +343,6 @@ Pose VictoryPose(int n) {
   return s;
 }
 
-// Her shadow: one dithered ellipse per height step, shrinking as she rises.
-QImage Shadow() {
-  QImage img(100, 13 * iv::MutShadowRows, QImage::Format_ARGB32);
-  img.fill(Qt::transparent);
-  for (int n = 0; n < iv::MutShadowRows; ++n) {
-    const double rx = std::max(12.0, 36 - n * 1.6), ry = std::max(2.5, 5.5 - n * 0.2);
-    for (int y = 0; y < 13; ++y)
-      for (int x = 0; x < 100; ++x) {
-        const double dx = (x + 0.5 - 50) / rx, dy = (y + 0.5 - 6.5) / ry;
-        const double d = dx * dx + dy * dy;
-        const bool solid = d < 0.45 && n < 3;
-        if (d < 1.0 && (solid || (x + y) % 2 == 0)) img.setPixel(x, 13 * n + y, qRgba(0, 0, 0, 255));
-      }
-  }
-  return img;
-}
-
 }  // namespace
 
 FOUNDRY_SHEET(MUTBMP) {
@@ -393,5 +376,5 @@ FOUNDRY_SHEET(MUTBMP) {
   kit::Place(c, iv::MutVictorySpin[0], fig(Pirouette(false)));
   kit::Place(c, iv::MutVictorySpin[1], fig(Pirouette(true)));
   for (int n = 0; n < 5; ++n) kit::Place(c, iv::MutVictory[n], fig(VictoryPose(2 + n)));
-  kit::Place(c, iv::MutShadowStrip, Shadow());
+  kit::Place(c, iv::MutShadowStrip, kit::ShadowStrip(100, iv::MutShadowRows, 0));
 }
