@@ -3,6 +3,7 @@
 // opponent's move set share.
 #include <string>
 
+#include "assets/DorbmpRegions.h"
 #include "opponents/Opponent.h"
 #include "opponents/OpponentParams.h"
 
@@ -63,6 +64,8 @@ struct MoveSet {
 };
 
 const MoveSet& VivIvuvavuMoves();
+const MoveSet& JenniferMoves();
+const MoveSet& TakomatuMoves();
 // The opponents whose own move sets are still to come.
 const MoveSet& PendingMoves(int opponentNo);
 // The move set of opponent OpponentNo.
@@ -85,6 +88,12 @@ void CheckRegion(const Surface& sheet, const char* name, int x, int y, int w, in
 
 // A masked sprite from the opponent's sheet at (x, y) of PP.
 void Sprite(Game& g, int x, int y, int w, int h, int maskX, int maskY, int picX, int picY);
+// A region of the sheet's table at (x, y) of PP; a faced region is taken
+// from the set of the current facing.
+void Region(Game& g, const SheetSprite& r, int x, int y);
+// The same region drawn into BACK at (x, y) of the stage picture, where it
+// stays until BACK is next rebuilt.
+void RegionIntoBack(Game& g, const SheetSprite& r, int x, int y);
 // The standing cell with "col c, rows m/p" (mask (c, m), picture (c, p)).
 void Cell(Game& g, int col, int maskRow, int picRow);
 // A masked sprite from the hero's sheet (the hit spark).

@@ -328,8 +328,8 @@ void RestartFrame(Game& g, const MoveSet& moves) {
 namespace opp {
 const MoveSet& MovesOf(const Game& g) {
   switch (g.c.OpponentNo) {
-    case 2:
-    case 3:
+    case 2: return JenniferMoves();
+    case 3: return TakomatuMoves();
     case 4:
     case 5:
     case 6: return PendingMoves(g.c.OpponentNo);

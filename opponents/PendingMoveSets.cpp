@@ -2,7 +2,7 @@
 // skeleton. Until they are, a move the plan picks for them ends at once and
 // their victory pose is over at once, so their rounds are still decided and
 // handed over. The hooks keep the rules the common code held for them:
-// Takomatu's and Kumeo's stones fly on after a hit, and Kumeo and Vendrel
+// Kumeo's stone flies on after a hit, and Kumeo and Vendrel
 // count as charging while their charge would last.
 #include "opponents/OpponentParts.h"
 
@@ -36,7 +36,7 @@ constexpr MoveSet kPendingKeepsShot{.pose = NoPicture,
                                 .charging = PendingCharging};
 }  // namespace
 
-const MoveSet& PendingMoves(int opponentNo) { return opponentNo == 3 || opponentNo == 4 ? kPendingKeepsShot : kPendingMoves; }
+const MoveSet& PendingMoves(int opponentNo) { return opponentNo == 4 ? kPendingKeepsShot : kPendingMoves; }
 }  // namespace opp
 
 void EN_KUM(Game& g) { opp::RunSkeleton(g, opp::MovesOf(g)); }
