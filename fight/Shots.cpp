@@ -87,8 +87,11 @@ void OpponentShotTick(Game& g) {
   // 3.
   if (!FliesOn(f.oppShotX, f.oppShotY, f.oppShotDir, g.t.Timer5)) return;
   // 4.
-  MaskedSheetBlt(g.s.PP, f.oppShotX, f.oppShotY, shot->w, shot->h, g.sheets.get(shot->sheet), shot->picX + f.oppFacing,
-              shot->picY, shot->maskX + f.oppFacing, shot->maskY);
+  // Kumeo's victory turns his facing into a row base; his stone still
+  // comes from the columns of the set facing right.
+  const int F = f.oppFacing == 0 ? 0 : FacingOffset;
+  MaskedSheetBlt(g.s.PP, f.oppShotX, f.oppShotY, shot->w, shot->h, g.sheets.get(shot->sheet), shot->picX + F,
+                 shot->picY, shot->maskX + F, shot->maskY);
   // 5.
   if (!InRoundEndState(f.heroState) && BoxesMeet(f.oppShotX, f.oppShotY, shot->w, shot->h, f.heroX, f.heroY + f.heroHurtTop,
                                                  f.heroWidth, f.heroHeight - f.heroHurtTop)) {

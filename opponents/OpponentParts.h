@@ -40,6 +40,9 @@ struct MoveSet {
   // The hit reaction leaves oppShotX and oppShotY alone, so a shot in flight
   // flies on (Takomatu's ink, Kumeo's stone); otherwise it clears them.
   bool hitKeepsShot = false;
+  // A hit also ends a shot in flight: Timer5 stops as its fields are
+  // cleared (Vendrel's fireball), rather than flying on from the corner.
+  bool hitEndsShot = false;
   // True while a shot is being charged: the hero step then draws the charge
   // aura round the opponent (OpponentCharging asks this). None: never.
   bool (*charging)(const Game& g) = nullptr;
@@ -66,8 +69,11 @@ struct MoveSet {
 const MoveSet& VivIvuvavuMoves();
 const MoveSet& JenniferMoves();
 const MoveSet& TakomatuMoves();
-// The opponents whose own move sets are still to come.
-const MoveSet& PendingMoves(int opponentNo);
+const MoveSet& KumeoMoves();
+const MoveSet& IyokotuMoves();
+const MoveSet& VendrelMoves();
+// Iyokotu's hurt box back to her whole height once she is out of her sink.
+void IyokotuOutOfSink(Game& g);
 // The move set of opponent OpponentNo.
 const MoveSet& MovesOf(const Game& g);
 

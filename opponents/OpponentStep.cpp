@@ -330,9 +330,9 @@ const MoveSet& MovesOf(const Game& g) {
   switch (g.c.OpponentNo) {
     case 2: return JenniferMoves();
     case 3: return TakomatuMoves();
-    case 4:
-    case 5:
-    case 6: return PendingMoves(g.c.OpponentNo);
+    case 4: return KumeoMoves();
+    case 5: return IyokotuMoves();
+    case 6: return VendrelMoves();
     default: return VivIvuvavuMoves();
   }
 }
@@ -345,6 +345,15 @@ void OpponentStep(Game& g) {
     case 6: IyokotuVendrelStep(g); return;
     default: opp::RunSkeleton(g, opp::MovesOf(g)); return;
   }
+}
+
+void IyokotuVendrelStep(Game& g) {
+  if (g.c.OpponentNo == 5) {
+    opp::IyokotuOutOfSink(g);
+    opp::RunSkeleton(g, opp::IyokotuMoves());
+    return;
+  }
+  opp::RunSkeleton(g, opp::VendrelMoves());
 }
 
 bool OpponentCharging(const Game& g) {

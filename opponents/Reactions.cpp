@@ -27,7 +27,11 @@ void KnockOutNow(Game& g, const MoveSet& moves) {
   KnockOutFrame(g, moves);
 }
 
-bool OffTheGround(const Game& g) { return Above(g, Params(g).groundLine); }
+// In a jump, or left above the ground line with no jump: one crouching on a
+// pending jump is carried along and may sink to the fall line (Takomatu's
+// lies below his ground, and the lift rule then raises him), and one left
+// in the air with no jump still comes down.
+bool OffTheGround(const Game& g) { return Airborne(g.f) || Above(g, Params(g).groundLine); }
 
 void KnockDown(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
@@ -101,10 +105,12 @@ void HitReaction(Game& g, const MoveSet& moves) {
   f.oppPlanAge = 0;
   f.oppPlanLength = 0;
   // Viv-Ivuvavu's limb, Jennifer's toggle, Iyokotu's and Vendrel's shot
-  // fields start again from 0; Takomatu's and Kumeo's stones fly on.
+  // fields start again from 0; Takomatu's and Kumeo's stones fly on, and
+  // Vendrel's fireball ends.
   if (!moves.hitKeepsShot) {
     f.oppShotX = 0;
     f.oppShotY = 0;
+    if (moves.hitEndsShot) g.t.Timer5.stop();
   }
   f.oppDirX = FacingRight(f) ? -1 : 1;
   // 2. Guard, only at the start of a reaction.
