@@ -183,8 +183,8 @@ void RisingSpinFrame(Game& g) {
     f.oppDirX = FacingRight(f) ? 1 : -1;
   }
   // 3. Every frame. The frame that starts high enough ends the move but
-  // still rises and shows; his move step is left at 0 so that his next
-  // move starts from its first frame.
+  // still rises and shows; his move step is left at 0, without the drift of
+  // a counted frame, so that his next move starts from its first frame.
   const bool ends = f.oppY <= -100;
   if (ends) {
     f.oppState = FighterNeutral;
@@ -193,7 +193,7 @@ void RisingSpinFrame(Game& g) {
     f.oppPlanLength = 0;
     f.oppPlanAge = 0;
   }
-  if (f.oppMoveStep < RiseFrames) {
+  if (!ends && f.oppMoveStep < RiseFrames) {
     f.oppMoveStep += 1;
     const int nx = f.oppX + RiseDrift * f.oppDirX;
     if (nx >= -99 && nx <= 639) f.oppX = i16(nx);
@@ -203,7 +203,6 @@ void RisingSpinFrame(Game& g) {
   f.oppFacing = FacingRight(f) ? 0 : FacingOffset;
   Region(g, DorRisingSpin, f.oppX, f.oppY);
   AttackTest(g, 0, 0, 100, 130, SpecialPower);
-  if (ends) f.oppMoveStep = 0;
 }
 
 void KumMoveFrame(Game& g) {
