@@ -15,7 +15,6 @@ void PaintPending(foundry::SheetCanvas& c, int opponentNo) {
 
 }  // namespace
 
-FOUNDRY_SHEET(TAKBMP) { PaintPending(c, 3); }
 FOUNDRY_SHEET(KUMBMP) { PaintPending(c, 4); }
 FOUNDRY_SHEET(IYOBMP) { PaintPending(c, 5); }
 FOUNDRY_SHEET(VDLBMP) { PaintPending(c, 6); }
