@@ -52,10 +52,10 @@ inline constexpr SheetSprite IyoVictory[5] = {
     {"vic 4", 800, 1080, 100, 130, 900, 1080, kMasked, false},
 };
 
-// Shadow rows from y 687 (on the ground) down, one a step up; one row above
-// serves a fall below the ground line.
-inline constexpr int IyoShadowX = 270, IyoShadowY = 687, IyoShadowRowsBelow = 1, IyoShadowRows = 14;
-inline constexpr SheetSprite IyoShadowStrip{"shadow", 270, 687 - 13, 100, 13 * 14, 0, 0, kMaskOnly, false};
+// Shadow rows from y 687 (on the ground) down, one a step up; the 13 rows
+// above stay white.
+inline constexpr int IyoShadowX = 270, IyoShadowY = 687, IyoShadowRows = 13;
+inline constexpr SheetSprite IyoShadowStrip{"shadow", 270, 687, 100, 13 * 13, 0, 0, kMaskOnly, false};
 
 inline constexpr SheetSprite kIyobmpRegions[] = {
     IyoWalk[0], IyoWalk[1], IyoWalk[2], IyoWalk[3], IyoCrouch, IyoPunch, IyoKick, IyoCrouchPunch, IyoSweep,

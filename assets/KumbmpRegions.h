@@ -26,9 +26,10 @@ inline constexpr SheetSprite KumVictory[2][4] = {
 };
 
 // Shadow: 100 x 13 rows, the one at y 763 on the ground; each step up takes
-// the row 13 px lower. Two rows above it serve a fall below the ground line.
-inline constexpr int KumShadowX = 940, KumShadowY = 763, KumShadowRowsBelow = 2, KumShadowRows = 23;
-inline constexpr SheetSprite KumShadowStrip{"shadow", 940, 763 - 13 * 2, 100, 13 * 23, 0, 0, kMaskOnly, false};
+// the row 13 px lower. The 13 rows above it stay white: one sunk a step
+// below the ground line casts none.
+inline constexpr int KumShadowX = 940, KumShadowY = 763, KumShadowRows = 21;
+inline constexpr SheetSprite KumShadowStrip{"shadow", 940, 763, 100, 13 * 21, 0, 0, kMaskOnly, false};
 
 inline constexpr SheetSprite kKumbmpRegions[] = {
     DorWalk[0], DorWalk[1], DorWalk[2], DorWalk[3], DorCrouch, DorPunch, DorKick, DorCrouchPunch, DorCrouchKick,

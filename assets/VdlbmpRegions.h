@@ -62,10 +62,11 @@ inline constexpr SheetSprite VdlVictory[8] = {
     {"vic 910 / shock", 1058, 910, 100, 130, 1158, 910, kMasked, false},
 };
 
-// Shadow rows from y 1067 (on the ground) down, one a step up; two rows
-// above serve the landing below his ground line after a somersault.
-inline constexpr int VdlShadowX = 1058, VdlShadowY = 1067, VdlShadowRowsBelow = 2, VdlShadowRows = 22;
-inline constexpr SheetSprite VdlShadowStrip{"shadow", 1058, 1067 - 26, 100, 13 * 22, 0, 0, kMaskOnly, false};
+// Shadow rows from y 1067 (on the ground) down, one a step up; the 13 rows
+// above stay white, for the frame he lands below his ground after a
+// somersault.
+inline constexpr int VdlShadowX = 1058, VdlShadowY = 1067, VdlShadowRows = 20;
+inline constexpr SheetSprite VdlShadowStrip{"shadow", 1058, 1067, 100, 13 * 20, 0, 0, kMaskOnly, false};
 
 inline constexpr SheetSprite kVdlbmpRegions[] = {
     VdlWalk[0], VdlWalk[1], VdlWalk[2], VdlWalk[3], VdlCrouch, VdlPunch, VdlKick, VdlCrouchPunch,

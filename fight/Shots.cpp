@@ -1,5 +1,8 @@
 #include "fight/Shots.h"
 
+#include "assets/KumbmpRegions.h"
+#include "assets/TakbmpRegions.h"
+#include "assets/VdlbmpRegions.h"
 #include "fight/FrameTick.h"
 #include "fight/Hero.h"
 
@@ -16,9 +19,11 @@ struct OpponentShotPicture {
   int w, h;
   int picX, picY, maskX, maskY;  // before oppFacing is added to the columns
 };
-constexpr OpponentShotPicture InkBlob{"TAKBMP", 91, 75, 300, 820, 391, 820};
-constexpr OpponentShotPicture Stone{"KUMBMP", 63, 70, 460, 440, 460, 510};
-constexpr OpponentShotPicture Fireball{"VDLBMP", 63, 60, 430, 440, 430, 500};
+constexpr OpponentShotPicture InkBlob{"TAKBMP", TakInk.w, TakInk.h, TakInk.x, TakInk.y, TakInk.maskX, TakInk.maskY};
+// Kumeo's stone lies where the hero's shot does in his sheet.
+constexpr OpponentShotPicture Stone{"KUMBMP", DorShot.w, DorShot.h, DorShot.x, DorShot.y, DorShot.maskX, DorShot.maskY};
+constexpr OpponentShotPicture Fireball{"VDLBMP",         VdlFireball.w,     VdlFireball.h,    VdlFireball.x,
+                                       VdlFireball.y,    VdlFireball.maskX, VdlFireball.maskY};
 
 const OpponentShotPicture* ShotOf(int opponentNo) {
   switch (opponentNo) {

@@ -149,7 +149,9 @@ TEST_F(IyokotuTest, TheSinkTakesTwelveFramesDownNineHiddenAndTwelveUpClearOfTheH
     const bool hidden = i >= 12 && i <= 20;
     EXPECT_EQ(bodyRows[i], hidden ? -1 : 0) << "frame " << i;
     // The toggle enters as her facing left it (30): anything but 0 becomes 0.
-    if (!hidden) EXPECT_EQ(ripples[i], (i < 12 ? i : i - 21) % 2) << "ripple, frame " << i;
+    if (!hidden) {
+      EXPECT_EQ(ripples[i], (i < 12 ? i : i - 21) % 2) << "ripple, frame " << i;
+    }
   }
   EXPECT_EQ(f.oppX, 500) << "the place over the hero was drawn again";
   EXPECT_EQ(f.oppFacing, 0) << "turned to the hero";
@@ -206,7 +208,9 @@ TEST_F(IyokotuTest, TheDiveRisesFourStepsThenSwoopsThreeFramesAndLands) {
       xs.push_back(f.oppX);
       ys.push_back(f.oppY);
       states.push_back(f.oppState);
-      if (i >= 4 && i <= 6) EXPECT_EQ(At(f.oppX - f.oppShiftX, f.oppY), Pic(IyoDive, right)) << "frame " << i;
+      if (i >= 4 && i <= 6) {
+        EXPECT_EQ(At(f.oppX - f.oppShiftX, f.oppY), Pic(IyoDive, right)) << "frame " << i;
+      }
     }
     const int d = right ? 1 : -1;
     ExpectTrace("oppY", ys, {146, 116, 86, 56, 86, 116, 146, 176});

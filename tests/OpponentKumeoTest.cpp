@@ -209,7 +209,9 @@ TEST_F(KumeoTest, TheRisingSpinClimbsFlippingItsFacingAndLeavesItsStepAtZero) {
     ys.push_back(f.oppY);
     facings.push_back(f.oppFacing);
     states.push_back(f.oppState);
-    if (f.oppY >= 0) EXPECT_EQ(At(f.oppX, f.oppY), Pic(DorRisingSpin, f.oppFacing == FacingOffset)) << "frame " << i;
+    if (f.oppY >= 0) {
+      EXPECT_EQ(At(f.oppX, f.oppY), Pic(DorRisingSpin, f.oppFacing == FacingOffset)) << "frame " << i;
+    }
   }
   ExpectTrace("oppX", xs, {284, 268, 252, 236, 220, 204, 188, 172, 156, 156, 156});
   ExpectTrace("oppY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -154});
@@ -246,7 +248,9 @@ TEST_F(KumeoTest, HisPlanStartsTheSpecialsOnlyOnTheGround) {
     rnd.values = {Picks(5, 10), Picks(c.plan, 10)};
     Frame();
     EXPECT_EQ(f.oppState, c.state);
-    if (c.state != 0) EXPECT_EQ(f.oppMoveStep, 0);
+    if (c.state != 0) {
+      EXPECT_EQ(f.oppMoveStep, 0);
+    }
   }
   // The attack pick: in the air a special becomes a fresh pick of punch or kick.
   HeroAt(320, 176);

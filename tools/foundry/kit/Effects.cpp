@@ -101,18 +101,17 @@ void SpinArc(QPainter& p, QPointF c, double rx, double ry, double fromDeg, doubl
   p.restore();
 }
 
-QImage ShadowStrip(int w, int rows, int rowsBelow) {
+QImage ShadowStrip(int w, int rows) {
   QImage img(w, 13 * rows, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
-  for (int row = 0; row < rows; ++row) {
-    const int n = std::max(0, row - rowsBelow);
+  for (int n = 0; n < rows; ++n) {
     const double rx = std::max(12.0, 36 - n * 1.6), ry = std::max(2.5, 5.5 - n * 0.2);
     for (int y = 0; y < 13; ++y)
       for (int x = 0; x < w; ++x) {
         const double dx = (x + 0.5 - w / 2.0) / rx, dy = (y + 0.5 - 6.5) / ry;
         const double d = dx * dx + dy * dy;
         const bool solid = d < 0.45 && n < 3;
-        if (d < 1.0 && (solid || (x + y) % 2 == 0)) img.setPixel(x, 13 * row + y, qRgba(0, 0, 0, 255));
+        if (d < 1.0 && (solid || (x + y) % 2 == 0)) img.setPixel(x, 13 * n + y, qRgba(0, 0, 0, 255));
       }
   }
   return img;

@@ -33,8 +33,7 @@ void SpinArc(QPainter& p, QPointF c, double rx, double ry, double fromDeg, doubl
              double width);
 
 // A fighter's shadow strip, w wide and 13 px a row: one dithered ellipse per
-// height step, shrinking as the fighter rises. The first rowsBelow rows, for
-// a fighter come to rest below its ground, show the ground shadow too.
-QImage ShadowStrip(int w, int rows, int rowsBelow);
+// height step, shrinking as the fighter rises.
+QImage ShadowStrip(int w, int rows);
 
 }  // namespace kit

@@ -19,12 +19,13 @@ struct Tone {
 };
 Tone MakeTone(QColor base);  // shade is a darker, slightly cooler base
 
-// Brawler: jacket, trousers, headband. Stretcher: leotard, striped tights,
-// ponytail. Critter: a furry forest beast with ears, a snout and a bushy
-// tail (top is the belly, pants the fur, glove the claws). Warlord: plate
-// armour and a cape (top the breastplate, jacket the cape, hair the horned
-// helm, trim the gold, eye the glow under the helm).
-enum class Style { Brawler, Stretcher, Critter, Warlord };
+// Brawler: jacket, loose trousers, headband. Stretcher: leotard, striped
+// tights, ponytail. Queen: a leotard with a high collar, thigh boots and
+// long hair falling behind under a tiara. Critter: a furry forest beast with
+// ears, a snout and a bushy tail (top is the belly, pants the fur, glove the
+// claws). Warlord: plate armour and a cape (top the breastplate, jacket the
+// cape, hair the horned helm, trim the gold, eye the glow under the helm).
+enum class Style { Brawler, Stretcher, Queen, Critter, Warlord };
 
 struct Look {
   Style style = Style::Brawler;

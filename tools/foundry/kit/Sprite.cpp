@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/foundry/kit/Effects.h"
+
 namespace kit {
 
 QImage RenderCell(int w, int h, const CellDraw& draw, QColor outline) {
@@ -114,6 +116,11 @@ void PlaceFaced(foundry::SheetCanvas& c, const iv::SheetSprite& r, const QImage&
   const QImage left = Mirrored(facingRight);
   Place(c, r, baseFacesRight ? facingRight : left);
   if (r.faced) Place(c, r, baseFacesRight ? left : facingRight, iv::FacingOffset);
+}
+
+void PlaceShadow(foundry::SheetCanvas& c, const iv::SheetSprite& strip, int rows) {
+  QPainter(&c.image()).fillRect(strip.x, strip.y - 13, strip.w, 13, Qt::white);
+  Place(c, strip, ShadowStrip(strip.w, rows));
 }
 
 }  // namespace kit

@@ -49,4 +49,8 @@ void Place(foundry::SheetCanvas& c, const iv::SheetSprite& r, const QImage& cell
 // set FacingOffset px further right faces the other way.
 void PlaceFaced(foundry::SheetCanvas& c, const iv::SheetSprite& r, const QImage& facingRight, bool baseFacesRight);
 
+// A shadow strip of so many rows at its region, with the 13 rows above it
+// white: a fighter sunk a step below its ground reads those and casts none.
+void PlaceShadow(foundry::SheetCanvas& c, const iv::SheetSprite& strip, int rows);
+
 }  // namespace kit

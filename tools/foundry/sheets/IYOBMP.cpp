@@ -352,5 +352,5 @@ FOUNDRY_SHEET(IYOBMP) {
   for (int m = 0; m < 3; ++m)
     faced(iv::IyoRush[m], kit::FighterCell(130, 110, L, Spin(m), {}, [m](QPainter& p) { SpinWind(p, m); }));
   for (int k = 0; k < 5; ++k) kit::Place(c, iv::IyoVictory[k], fig(iv::IyoVictory[k], Victory(k)));
-  kit::Place(c, iv::IyoShadowStrip, kit::ShadowStrip(100, iv::IyoShadowRows, iv::IyoShadowRowsBelow));
+  kit::PlaceShadow(c, iv::IyoShadowStrip, iv::IyoShadowRows);
 }

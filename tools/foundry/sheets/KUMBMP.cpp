@@ -123,5 +123,5 @@ FOUNDRY_SHEET(KUMBMP) {
     kit::Place(c, iv::KumVictory[0][k], kit::Mirrored(right));
     kit::Place(c, r, right);
   }
-  kit::Place(c, iv::KumShadowStrip, kit::ShadowStrip(100, iv::KumShadowRows, iv::KumShadowRowsBelow));
+  kit::PlaceShadow(c, iv::KumShadowStrip, iv::KumShadowRows);
 }

@@ -473,5 +473,5 @@ FOUNDRY_SHEET(VDLBMP) {
   for (int r = 0; r < 2; ++r)
     faced(iv::VdlRush[r], fig(iv::VdlRush[r], Rush(r == 1), {}, [r](QPainter& p) { Blur(p, 30 + 6 * r, 4); }));
   for (int k = 0; k < 8; ++k) kit::Place(c, iv::VdlVictory[k], fig(iv::VdlVictory[k], Victory(k)));
-  kit::Place(c, iv::VdlShadowStrip, kit::ShadowStrip(100, iv::VdlShadowRows, iv::VdlShadowRowsBelow));
+  kit::PlaceShadow(c, iv::VdlShadowStrip, iv::VdlShadowRows);
 }
