@@ -90,25 +90,6 @@ void VsIntro(Game& g) {
   }
 }
 
-// The stage's own state set again at FIGHT, on the fresh picture in BACK.
-void FightStageState(Game& g) {
-  switch (g.c.StageNo) {
-    case 1:
-      g.stage[propX] = 750;
-      break;
-    case 3:
-      DrawDrumCan(g);
-      break;
-    case 5:
-    case 6:
-      g.stage[rightWalkerX] = 0;
-      g.stage[propX] = 0;
-      break;
-    default:
-      break;
-  }
-}
-
 void Fight(Game& g) {
   FightRecord& f = g.f;
   DrawMoji(g, moji::Fight, NarrowBannerX, 64);
@@ -301,6 +282,25 @@ void Drawn(Game& g) {
 }
 
 }  // namespace
+
+// The stage's own state set again at FIGHT, on the fresh picture in BACK.
+void FightStageState(Game& g) {
+  switch (g.c.StageNo) {
+    case 1:
+      g.stage[propX] = 750;
+      break;
+    case 3:
+      DrawDrumCan(g);
+      break;
+    case 5:
+    case 6:
+      g.stage[rightWalkerX] = 0;
+      g.stage[propX] = 0;
+      break;
+    default:
+      break;
+  }
+}
 
 void RoundFlowTick(Game& g) {
   // The quit or back-to-title question holds the sequence where it stands.

@@ -10,4 +10,7 @@ namespace iv {
 // Timer8's tick, at 1 ms while it runs.
 void RoundFlowTick(Game& g);
 
+// The stage's own state set again at FIGHT, on the fresh picture in BACK.
+void FightStageState(Game& g);
+
 }  // namespace iv
