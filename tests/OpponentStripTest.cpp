@@ -206,3 +206,174 @@ TEST_F(OpponentStripFixture, EveryPoseOfTakomatuShowsAPictureOfItsOwn) {
   Check();
   SaveAs("Takomatu");
 }
+
+TEST_F(OpponentStripFixture, EveryPoseOfKumeoShowsAPictureOfItsOwn) {
+  if (!Paint(4, "TRAIN")) GTEST_SKIP() << "the painted sheets are not laid out";
+  Begin(FighterNeutral, false);
+  for (int k = 0; k < 4; ++k) {
+    Frame();
+    Take();  // walk frames 0..3
+  }
+  f.oppCrouching = 1;
+  Frame();
+  Take();  // crouch
+  Begin(FighterNeutral, false);
+  f.oppJumpPhase = JumpRising;
+  Frame();
+  Take();  // rising
+  for (const bool right : {true, false}) {
+    Begin(right ? FighterPunch : FighterKick, right);
+    f.oppCrouching = right ? 0 : 1;
+    Frame();
+    Take();  // standing punch to the right, crouching kick to the left
+  }
+  g.t.Timer5.stop();
+  Begin(3, true);
+  Frame();
+  Take();  // charge a
+  Frame();
+  Take();  // charge b
+  for (int i = 0; i < 4; ++i) Frame();
+  Take();  // release
+  g.t.Timer5.stop();
+  Begin(4, true);
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    Take();  // take-off, then spin frames 1..3
+  }
+  Begin(5, false);
+  for (int i = 0; i < 2; ++i) Frame();
+  Take();  // rising spin
+  Begin(6, false);
+  f.oppTouching = 1;
+  Frame();
+  Take();  // grab 0
+  f.heroState = FighterNeutral;
+  Frame();
+  Take();  // grab 1
+  Reactions(*this);
+  Begin(FighterVictory, false);
+  for (int i = 0; i < 12; ++i) {
+    Frame();
+    if (i == 1 || i == 2 || i >= 10) Take();  // two alternating frames, then the last two
+  }
+  ASSERT_EQ(shots.size(), 25u);
+  Check();
+  SaveAs("Kumeo");
+}
+
+TEST_F(OpponentStripFixture, EveryPoseOfIyokotuShowsAPictureOfItsOwn) {
+  if (!Paint(5, "MORI")) GTEST_SKIP() << "the painted sheets are not laid out";
+  Begin(FighterNeutral, false);
+  for (int k = 0; k < 4; ++k) {
+    Frame();
+    Take();  // walk frames 0..3
+  }
+  f.oppCrouching = 1;
+  Frame();
+  Take();  // crouch
+  Begin(FighterNeutral, false);
+  f.oppJumpPhase = JumpRising;
+  Frame();
+  Take();  // rising
+  for (const bool right : {true, false}) {
+    Begin(right ? FighterPunch : FighterKick, right);
+    f.oppCrouching = right ? 0 : 1;
+    Frame();
+    Take();  // standing punch to the right, the sweep to the left
+  }
+  Begin(3, true);
+  for (int i = 0; i < 5; ++i) Frame();
+  Take();  // the dive's swoop
+  Begin(4, false);
+  for (int i = 0; i < 8; ++i) Frame();
+  Take();  // half sunk
+  Begin(5, false);
+  for (int m = 0; m < 3; ++m) {
+    rnd.values = {0.5, 0.99};
+    Frame();
+    Take();  // rush frames 0..2
+  }
+  Begin(6, false);
+  f.oppTouching = 1;
+  Frame();
+  Take();  // grab 0
+  f.heroState = FighterNeutral;
+  Frame();
+  Take();  // grab 1
+  Reactions(*this);
+  Begin(FighterVictory, false);
+  for (int i = 0; i < 11; ++i) {
+    Frame();
+    if (i == 1 || i == 2 || i == 3 || i >= 9) Take();  // the first three, then the last two
+  }
+  ASSERT_EQ(shots.size(), 23u);
+  Check();
+  SaveAs("Iyokotu");
+}
+
+TEST_F(OpponentStripFixture, EveryPoseOfVendrelShowsAPictureOfItsOwn) {
+  if (!Paint(6, "TANAKA")) GTEST_SKIP() << "the painted sheets are not laid out";
+  Begin(FighterNeutral, false);
+  for (int k = 0; k < 4; ++k) {
+    Frame();
+    Take();  // walk frames 0..3
+  }
+  f.oppCrouching = 1;
+  Frame();
+  Take();  // crouch
+  Begin(FighterNeutral, false);
+  f.oppJumpPhase = JumpRising;
+  Frame();
+  Take();  // in the air
+  for (const bool right : {true, false}) {
+    Begin(right ? FighterPunch : FighterKick, right);
+    f.oppCrouching = right ? 0 : 1;
+    Frame();
+    Take();  // standing punch to the right, crouching kick to the left
+  }
+  g.t.Timer5.stop();
+  Begin(3, true);
+  Frame();
+  Take();  // charge a
+  Frame();
+  Take();  // charge b
+  for (int i = 0; i < 7; ++i) Frame();
+  Take();  // release
+  g.t.Timer5.stop();
+  HeroAt(400, 176);
+  Begin(4, false);
+  Frame();
+  Take();  // casting
+  for (int i = 0; i < 3; ++i) Frame();
+  Take();  // the blast
+  HeroAt(-400, 176);
+  Begin(5, true);
+  for (int i = 0; i < 2; ++i) Frame();
+  Take();  // rush a
+  Frame();
+  Take();  // rush b
+  Begin(6, true);
+  for (int i = 0; i < 3; ++i) Frame();
+  Take();  // somersault, up
+  Frame();
+  Take();  // tucked
+  for (int i = 0; i < 4; ++i) Frame();
+  Take();  // coming down
+  Begin(7, false);
+  f.oppTouching = 1;
+  Frame();
+  Take();  // grab 0
+  f.heroState = FighterNeutral;
+  Frame();
+  Take();  // grab 1
+  Reactions(*this);
+  Begin(FighterVictory, false);
+  for (int i = 0; i < 19; ++i) {
+    Frame();
+    if (i == 1 || i == 2 || i == 3 || i == 6 || i == 8 || i == 10 || i == 12) Take();
+  }
+  ASSERT_EQ(shots.size(), 30u);
+  Check();
+  SaveAs("Vendrel");
+}
