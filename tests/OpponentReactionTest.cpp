@@ -312,3 +312,49 @@ TEST_F(OpponentReactionFixture, AHitClearsTheShotFieldsOfAllButTakomatuAndKumeo)
     EXPECT_EQ(f.oppShotY, clears[no] ? 0 : 45);
   }
 }
+
+// The knock-down counts an opponent airborne in a jump, or above its ground
+// line with no jump: one crouching on a pending jump is carried 16 px, a
+// Takomatu so carried sinks to his fall line 30 px below his ground and the
+// lift raises him, and one left in the air with no jump still comes down.
+TEST_F(OpponentReactionFixture, TheKnockDownCarriesOneInAJumpOrAboveTheGround) {
+  struct Case {
+    i16 opponent;
+    i16 jumpPhase;
+    int startY;  // at the home camera
+    int x, y;    // after the first knock-down frame
+    i16 state;
+  };
+  const Case cases[] = {
+      {1, JumpRising, 156, 316, 156, FighterNeutral},     // on her ground with a jump pending
+      {3, JumpRising, 146, 316, 176, FighterNeutral},     // Takomatu: down to his fall line, landed
+      {1, JumpOnGround, 96, 316, 126, FighterHit},        // left in the air with no jump
+      {2, JumpOnGround, 176, 300, 176, FighterNeutral},   // on the ground, no jump: one frame
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "opponent " << c.opponent << " phase " << c.jumpPhase << " at " << c.startY);
+    g.c.OpponentNo = c.opponent;
+    ResetForRoundBuild(f, c.opponent);
+    f.oppX = 300;
+    f.oppY = i16(c.startY);
+    f.oppFacing = 0;
+    f.oppJumpPhase = c.jumpPhase;
+    f.oppHitStreak = 5;
+    f.oppHeightStep = 0;
+    Hit(2);
+    rnd.values = {GuardFails};
+    Step();
+    EXPECT_EQ(f.oppX, c.x);
+    EXPECT_EQ(f.oppY, c.y);
+    EXPECT_EQ(f.oppState, c.state);
+  }
+  // The Takomatu left below his ground climbs back on his next neutral frame.
+  g.c.OpponentNo = 3;
+  ResetForRoundBuild(f, 3);
+  f.oppY = 176;
+  f.oppState = FighterNeutral;
+  f.oppJumpPhase = JumpOnGround;
+  Step();
+  EXPECT_EQ(f.oppJumpPhase, JumpRising);
+  EXPECT_EQ(f.oppY, 116) << "lifted 30 px, then the jump's first step";
+}
