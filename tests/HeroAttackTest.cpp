@@ -229,6 +229,48 @@ TEST_F(HeroAttackTest, TheRisingSpinClimbsElevenFramesTurningEveryFrame) {
   EXPECT_EQ(Played("SIMU.WAV"), 1);
 }
 
+// Rising spins started again from the crouch he hangs in take fewer up steps
+// than their falls take down steps; the camera still comes to rest at home,
+// never below it, so the field's bottom rows and the shadow stay whole.
+TEST_F(HeroAttackTest, RepeatedRisingSpinsLeaveTheCameraAtRest) {
+  f.oppX = 600;
+  f.heroCrouching = 1;
+  f.heldKey = VkDuck;
+  f.heroJumpPhase = JumpRising;
+  std::vector<int> scrolls;
+  for (int spin = 0; spin < 3; ++spin) {
+    f.heroState = HeroRisingSpin;
+    f.heroMoveStep = 0;
+    for (int i = 0; i < 12 && f.heroState == HeroRisingSpin; ++i) {
+      HeroStep(g);
+      scrolls.push_back(f.scrollY);
+    }
+  }
+  f.heldKey = 0;
+  for (int i = 0; i < 40 && f.heroJumpPhase != JumpOnGround; ++i) {
+    HeroStep(g);
+    scrolls.push_back(f.scrollY);
+  }
+  EXPECT_EQ(f.heroY, GroundY);
+  EXPECT_EQ(f.scrollY, CameraHomeY);
+  for (std::size_t i = 0; i < scrolls.size(); ++i) ASSERT_LE(scrolls[i], CameraHomeY) << "frame " << i;
+  // The opponent was carried with the camera and stands on its line again.
+  EXPECT_EQ(f.oppY, 176);
+}
+
+TEST_F(HeroAttackTest, TheSpinKickEndsWithTheHurtBoxOfAStandingHero) {
+  f.oppX = 600;
+  f.heroCrouching = 1;
+  f.heroHurtTop = 30;
+  f.heldKey = VkDuck;
+  f.heroState = HeroSpinKick;
+  f.heroMoveStep = 0;
+  for (int i = 0; i < 20 && f.heroState == HeroSpinKick; ++i) HeroStep(g);
+  ASSERT_NE(f.heroState, HeroSpinKick);
+  EXPECT_EQ(f.heroCrouching, 0);
+  EXPECT_EQ(f.heroHurtTop, 0) << "a shot at head height would pass through him";
+}
+
 // Spins started again and again from a crouch held in the air climb 30 px
 // each; at the top of the 16-bit range the hero stays there, never wrapping
 // round to below the ground.
