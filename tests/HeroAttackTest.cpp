@@ -194,39 +194,47 @@ TEST_F(HeroAttackTest, TheSpinKickBoxesLieAheadThenBehind) {
 }
 
 TEST_F(HeroAttackTest, TheRisingSpinClimbsElevenFramesTurningEveryFrame) {
-  f.oppX = 600;
-  f.heroCrouching = 1;
-  f.heldKey = VkDuck;
-  f.heroJumpPhase = JumpRising;
-  f.heroState = HeroRisingSpin;
-  f.heroMoveStep = 0;
-  std::vector<int> xs, ys, scrolls, facings, states;
-  for (int i = 0; i < 11; ++i) {
-    HeroStep(g);
-    xs.push_back(f.heroX);
-    ys.push_back(f.heroY);
-    scrolls.push_back(f.scrollY);
-    facings.push_back(f.heroFacing);
-    states.push_back(f.heroState);
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "facing right" : "facing left");
+    NewRound();
+    hp.wave.played.clear();
+    f.heroX = right ? 100 : 450;
+    f.oppX = right ? 600 : 0;
+    f.heroFacing = right ? 0 : FacingOffset;
+    f.heroCrouching = 1;
+    f.heldKey = VkDuck;
+    f.heroJumpPhase = JumpRising;
+    f.heroState = HeroRisingSpin;
+    f.heroMoveStep = 0;
+    std::vector<int> xs, ys, scrolls, facings, states;
+    for (int i = 0; i < 11; ++i) {
+      HeroStep(g);
+      xs.push_back(right ? f.heroX : 550 - f.heroX);  // mirrored, so both facings share one trace
+      ys.push_back(f.heroY);
+      scrolls.push_back(f.scrollY);
+      facings.push_back(right ? f.heroFacing : FacingOffset - f.heroFacing);
+      states.push_back(f.heroState);
+    }
+    // 16 px on the first nine frames; up to -154, the camera following from y 50.
+    ExpectTrace("heroX", xs, {116, 132, 148, 164, 180, 196, 212, 228, 244, 244, 244});
+    ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -154});
+    ExpectTrace("scrollY", scrolls, {20, 20, 20, 20, 18, 16, 14, 12, 10, 8, 8});
+    ExpectTrace("heroFacing", facings, {529, 0, 529, 0, 529, 0, 529, 0, 529, 0, 529});
+    ExpectTrace("heroState", states, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0});
+    EXPECT_EQ(f.heroJumpPhase, JumpFalling);
+    EXPECT_EQ(f.heroHitPower, 4);
+    EXPECT_EQ(f.heroHitX, 0);
+    EXPECT_EQ(f.heroHitW, 100);
+    EXPECT_EQ(f.heroHitH, 130);
+    // Still crouching: he hangs there until the crouch ends, then falls home.
+    for (int i = 0; i < 3; ++i) HeroStep(g);
+    EXPECT_EQ(f.heroY, -154);
+    f.heldKey = 0;
+    for (int i = 0; i < 20 && f.heroJumpPhase != JumpOnGround; ++i) HeroStep(g);
+    EXPECT_EQ(f.heroY, GroundY);
+    EXPECT_EQ(f.scrollY, 20);
+    EXPECT_EQ(Played("SIMU.WAV"), 1);
   }
-  // 16 px on the first nine frames; up to -154, the camera following from y 50.
-  ExpectTrace("heroX", xs, {116, 132, 148, 164, 180, 196, 212, 228, 244, 244, 244});
-  ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -154});
-  ExpectTrace("scrollY", scrolls, {20, 20, 20, 20, 18, 16, 14, 12, 10, 8, 8});
-  ExpectTrace("heroFacing", facings, {529, 0, 529, 0, 529, 0, 529, 0, 529, 0, 529});
-  ExpectTrace("heroState", states, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0});
-  EXPECT_EQ(f.heroJumpPhase, JumpFalling);
-  EXPECT_EQ(f.heroHitPower, 4);
-  EXPECT_EQ(f.heroHitW, 100);
-  EXPECT_EQ(f.heroHitH, 130);
-  // Still crouching: he hangs there until the crouch ends, then falls home.
-  for (int i = 0; i < 3; ++i) HeroStep(g);
-  EXPECT_EQ(f.heroY, -154);
-  f.heldKey = 0;
-  for (int i = 0; i < 20 && f.heroJumpPhase != JumpOnGround; ++i) HeroStep(g);
-  EXPECT_EQ(f.heroY, GroundY);
-  EXPECT_EQ(f.scrollY, 20);
-  EXPECT_EQ(Played("SIMU.WAV"), 1);
 }
 
 // Rising spins started again from the crouch he hangs in take fewer up steps

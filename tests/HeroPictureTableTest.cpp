@@ -185,3 +185,133 @@ TEST_F(HeroPictureTable, EveryStateDrawsItsPictureInBothFacings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two distinct draws place the spark: across his width, then down half his
+// height; swapped they would put it elsewhere.
+TEST_F(HeroPictureTable, TheHitSparkLandsWhereItsTwoDrawsPutIt) {
+  for (const bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    NewRound();
+    Face(facingRight);
+    Hit(*this, 2);
+    rnd.values = {0.25, 0.75};
+    g.s.PP.clear(Backdrop);
+    HeroStep(g);
+    const Box want{f.heroX + 20, f.heroY + 41, DorHitSpark.w, DorHitSpark.h};
+    EXPECT_EQ(Find(g.s.PP, colours.shows(DorHitSpark, false)), want);
+  }
+}
+
+// A position-coded backdrop, so a restore copied from the wrong place or of
+// the wrong size shows.
+Pixel Coded(int x, int y) { return Rgb(x & 255, y & 255, 64 + (x >> 8) * 60); }
+constexpr Pixel Dirty = Rgb(9, 9, 9);
+
+struct RestoreCase {
+  const char* what;
+  std::function<void(HeroPictureTable&)> setUp;
+  std::function<Box(const FightRecord& before)> restored;
+  const SheetSprite* drawnAfter;  // the picture drawn over it, from the set of his facing
+  bool fixedSet;
+};
+
+TEST_F(HeroPictureTable, RestoresCopyExactlyTheirAreaOfTheBackdrop) {
+  const RestoreCase cases[] = {
+      {"move end", [](auto& t) { t.f.heroState = FighterPunch, t.f.heroPoseShown = 1; },
+       [](const FightRecord& b) { return Box{b.heroX - b.heroShiftX, b.heroY, 130, 110}; }, &DorWalk[0], false},
+      // Frame 3 was drawn 30 px to the left; frame 4 wipes its whole area.
+      {"spin kick, frame 4",
+       [](auto& t) {
+         t.f.heroState = HeroSpinKick, t.f.heroMoveStep = 4, t.f.heroMoveTicks = 3, t.f.heroY = 146;
+         t.f.heroShiftX = 30, t.f.heroDirX = i16(t.right ? 1 : -1);
+       },
+       [](const FightRecord& b) { return Box{b.heroX - 30, b.heroY, 130, 110}; }, &DorSpinKick4, true},
+  };
+  g.s.BACK.resize(750, 336);
+  for (int y = 0; y < 336; ++y)
+    for (int x = 0; x < 750; ++x) g.s.BACK.set(x, y, Coded(x, y));
+  for (const RestoreCase& c : cases) {
+    for (const bool facingRight : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (facingRight ? ", facing right" : ", facing left"));
+      NewRound();
+      Face(facingRight);
+      c.setUp(*this);
+      g.s.PP.clear(Dirty);
+      const FightRecord before = f;
+      HeroStep(g);
+      const Box r = c.restored(before);
+      const Pixel drawn = colours.shows(*c.drawnAfter, !c.fixedSet && !facingRight);
+      int wrong = 0;
+      for (int y = r.y - 1; y <= r.y + r.h; ++y) {
+        for (int x = r.x - 1; x <= r.x + r.w; ++x) {
+          const bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+          const Pixel seen = g.s.PP.at(x, y);
+          if (seen == drawn) continue;
+          const Pixel want = inside ? Coded(x + f.scrollX, y + f.scrollY) : Dirty;
+          if (seen != want && wrong++ == 0) ADD_FAILURE() << "first wrong pixel at (" << x << ", " << y << ")";
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
+// Comparisons met on both sides of their bound, through the real step.
+TEST_F(HeroPictureTable, BoundsHoldOnBothSides) {
+  struct Bound {
+    const char* what;
+    bool facingRight;
+    std::function<void(HeroPictureTable&)> setUp;
+    std::function<int(const FightRecord&)> field;
+    int want;
+  };
+  auto walk = [](int x) {
+    return [x](HeroPictureTable& t) { t.f.heroX = i16(x), t.f.heldKey = t.Forward(); };
+  };
+  auto guard = [](int x) {
+    return [x](HeroPictureTable& t) { t.f.heroX = i16(x), Hit(t, 2), t.f.heldKey = t.Back(); };
+  };
+  auto spin = [](int x) {
+    return [x](HeroPictureTable& t) { t.f.heroX = i16(x), Move(t, HeroSpinKick, 1), t.f.heroMoveTicks = 1; };
+  };
+  auto rising = [](int x) { return [x](HeroPictureTable& t) { t.f.heroX = i16(x), Move(t, HeroRisingSpin, 0); }; };
+  auto falling = [](int y) {
+    return [y](HeroPictureTable& t) { t.f.heroJumpPhase = JumpFalling, t.f.heroY = i16(y); };
+  };
+  auto x = [](const FightRecord& f) { return int(f.heroX); };
+  auto ended = [](const FightRecord& f) { return int(f.heroPoseShown); };  // the next frame ends the move
+  auto phase = [](const FightRecord& f) { return int(f.heroJumpPhase); };
+  const Bound bounds[] = {
+      {"walks on from 530", true, walk(530), x, 546},
+      {"stops beyond 530", true, walk(531), x, 531},
+      {"walks on from 0", false, walk(0), x, -16},
+      {"stops before 0", false, walk(-1), x, -1},
+      {"guards back from 0", true, guard(0), x, -16},
+      {"guards in place before 0", true, guard(-1), x, -1},
+      {"guards back from 530", false, guard(530), x, 546},
+      {"guards in place beyond 530", false, guard(531), x, 531},
+      {"spin kick goes on at 640", true, spin(640), ended, 0},
+      {"spin kick ends beyond 640", true, spin(641), ended, 1},
+      {"spin kick goes on at -100", false, spin(-100), ended, 0},
+      {"spin kick ends below -100", false, spin(-101), ended, 1},
+      {"rising spin moves short of 640", true, rising(623), x, 639},
+      {"rising spin holds at 640", true, rising(624), x, 624},
+      {"rising spin moves short of -100", false, rising(-83), x, -99},
+      {"rising spin holds at -100", false, rising(-84), x, -84},
+      {"lands on the ground line", true, falling(146), phase, JumpOnGround},
+      {"still falling above it", true, falling(145), phase, JumpFalling},
+  };
+  for (const Bound& b : bounds) {
+    SCOPED_TRACE(b.what);
+    NewRound();
+    Face(b.facingRight);
+    f.oppX = i16(b.facingRight ? 900 : -900);  // out of reach of everything
+    b.setUp(*this);
+    HeroStep(g);
+    EXPECT_EQ(b.field(f), b.want);
+  }
+}
+
+}  // namespace
