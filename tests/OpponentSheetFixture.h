@@ -1,8 +1,8 @@
 #pragma once
 // An opponent other than Viv-Ivuvavu on the opponent fixture, with its sheet
-// replaced by one where every region of its table is painted a colour of
-// its own (and its mask black), so the colour at a cell on PP names the
-// picture a frame drew there, and in which facing set.
+// replaced by the region colour sheet of its table (SheetColours.h), so the
+// colour at a cell on PP names the picture a frame drew there, and in which
+// facing set.
 #include <string>
 
 #include "assets/DorbmpRegions.h"
@@ -13,12 +13,10 @@ namespace ivtest {
 
 struct OpponentSheetFixture : OpponentFixture {
   RegionColourSheets colours;
-  const iv::SheetSprite* regions;
-  std::size_t count;
 
   OpponentSheetFixture(iv::i16 opponentNo, const char* sheet, int w, int h, const iv::SheetSprite* table,
                        std::size_t count, std::initializer_list<const char*> sounds)
-      : colours(sheet, w, h, table, count), regions(table), count(count) {
+      : colours(sheet, w, h, table, count) {
     for (const char* name : sounds) dir.write(name, "RIFF");
     hp.sheets.fallback = &colours;
     g.c.OpponentNo = opponentNo;
@@ -42,7 +40,7 @@ struct OpponentSheetFixture : OpponentFixture {
     const iv::Pixel seen = g.s.PP.at(x + r.w / 2, y + r.h / 2);
     if (seen == Shows(r, right)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "expected " << r.name << (right ? " facing right" : " facing left")
-                                         << " at (" << x << ", " << y << "), saw colour " << std::hex << seen;
+                                         << " at (" << x << ", " << y << "), saw " << colours.nameOf(seen);
   }
 };
 
