@@ -16,6 +16,22 @@ struct Sheet {
   const char* name;
   int w, h;
 };
+// A spot: a w x h place on the stage whose frame k is copied from
+// (fx + stepX k, fy + stepY k).
+struct Spot {
+  const char* label;
+  int x, y, w, h;
+  int fx, fy, stepX, stepY;
+  constexpr int frameX(int k) const { return fx + stepX * k; }
+  constexpr int frameY(int k) const { return fy + stepY * k; }
+};
+// A masked sprite of w x h whose frame k has its mask at (maskX + stepX k,
+// maskY + stepY k) and its picture at (picX + stepX k, picY + stepY k).
+struct Sprite {
+  const char* label;
+  int w, h;
+  int maskX, maskY, picX, picY, stepX, stepY;
+};
 
 inline constexpr int VisibleW = 750, VisibleH = 336;
 // Feet of a standing fighter in the sheet with the camera at rest

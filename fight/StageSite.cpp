@@ -1,0 +1,7 @@
+#include "fight/StageAnimation.h"
+
+namespace iv::stage {
+
+void AnimateSite(Game&) {}
+
+}  // namespace iv::stage
