@@ -1,6 +1,8 @@
 // The bridge at night beside the park: the pirate ship swings, the roller
 // coaster runs, the crowd fidgets, walkers cross from either side and two
 // fireworks rise and burst, each on its own.
+#include <algorithm>
+
 #include "assets/BridgeRegions.h"
 #include "fight/StageAnimation.h"
 
@@ -50,6 +52,22 @@ void WipeBox(Game& g, const Firework& fw) {
   if (s[fw.state] == Done) s[fw.state] = Idle;
 }
 
+// Firework B is launched after A has drawn on the same tick, so where their
+// boxes overlap its fresh save holds A's picture, which B's restores would
+// then paste back into the sky for good. That part of B's buffer is taken
+// from A's instead, which holds what lies under A's picture.
+void KeepAOutOfB(Game& g) {
+  const StageAnimState& s = g.stage;
+  if (s[A.state] == Idle) return;
+  const int ax = s[A.x], ay = s[A.y], bx = s[B.x], by = s[B.y];
+  const int left = std::max({ax, bx, 0}), top = std::max({ay, by, 0});
+  const int right = std::min({ax + BoxW, bx + BoxW, g.s.BACK.width()});
+  const int bottom = std::min({ay + BoxH, by + BoxH, g.s.BACK.height()});
+  if (right <= left || bottom <= top) return;
+  Copy(g, BoxSaveB.x + left - bx, BoxSaveB.y + top - by, right - left, bottom - top, BoxSaveA.x + left - ax,
+       BoxSaveA.y + top - ay);
+}
+
 void ActFirework(Game& g, const Firework& fw) {
   StageAnimState& s = g.stage;
   const int state = s[fw.state];
@@ -59,6 +77,7 @@ void ActFirework(Game& g, const Firework& fw) {
     s[fw.x] = i16(LaunchX + Rand(g, LaunchRange));
     s[fw.y] = LaunchY;
     Save(g, s[fw.x], s[fw.y], fw.save);
+    if (!fw.isA) KeepAOutOfB(g);
     return;
   }
   if (fw.isA) {
