@@ -191,6 +191,24 @@ TEST_F(BridgeTest, FireworkASavesItsBoxInEveryStateItDraws) {
   EXPECT_EQ(s[fireworkAState], Done);
 }
 
+TEST_F(BridgeTest, FireworkBLaunchedUnderABurstOfAKeepsTheCleanSky) {
+  if (!PaintedBack()) GTEST_SKIP() << "the painted sheets are not laid out";
+  const Surface sheet = g.s.BACK;
+  // A fades at (400, -3) and draws its sparks before B is launched at
+  // (400, 61); their boxes share the rows 61..86.
+  s[fireworkAState] = Fading;
+  s[propY] = 400;
+  s[fireworkAY] = -3;
+  // As A's last save left its buffer: what lies under its box.
+  BitBlt(g.s.BACK, BoxSaveA.x, BoxSaveA.y, BoxW, BoxH, sheet, 400, -3, Rop::SrcCopy);
+  Tick({Draw(0, 3), Draw(2, 15), Draw(71, 211), Draw(0, 15), Draw(0, 15)});
+  ASSERT_EQ(s[fireworkBState], Rising);
+  ASSERT_EQ(s[fireworkBX], 400);
+  for (int y = 61; y < 87; ++y)
+    for (int x = 400; x < 550; ++x)
+      ASSERT_EQ(g.s.BACK.at(BoxSaveB.x + x - 400, BoxSaveB.y + y - 61), sheet.at(x, y)) << "at " << x << ", " << y;
+}
+
 TEST_F(BridgeTest, AnimationOffAndPauseChangeNothing) {
   if (!PaintedBack()) GTEST_SKIP() << "the painted sheets are not laid out";
   s[leftWalkerKind] = 1;
