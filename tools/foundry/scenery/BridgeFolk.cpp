@@ -313,10 +313,15 @@ void BigBurst(QPainter& p, int kind) {
 void Fading(QPainter& p) {
   Rng rng(40);
   p.setPen(Qt::NoPen);
-  for (int i = 0; i < 50; ++i) {
-    const double a = rng.unit() * 2 * M_PI, r = 40 + rng.unit() * 32;
-    p.setBrush(QColor(255, 200 + rng.below(55), 150, 220));
-    p.drawEllipse(QPointF(75 + r * std::cos(a), 50 + r * std::sin(a) * 0.6), 1.3, 1.3);
+  // Embers drifting down from where the burst was.
+  for (int i = 0; i < 70; ++i) {
+    const double a = rng.unit() * 2 * M_PI, r = 30 + rng.unit() * 40;
+    const QPointF at(75 + r * std::cos(a), 48 + r * std::sin(a) * 0.55 + 6);
+    p.setPen(QPen(QColor(200, 110, 60, 200), 1.2));
+    p.drawLine(at, at - QPointF(0, 4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 200 + rng.below(55), 150));
+    p.drawEllipse(at, 1.8, 1.8);
   }
 }
 
