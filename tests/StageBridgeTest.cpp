@@ -214,16 +214,7 @@ TEST_F(BridgeTest, AnimationOffAndPauseChangeNothing) {
   s[leftWalkerKind] = 1;
   s[propX] = 300;
   s[fireworkAState] = BigBurst;
-  const Surface before = g.s.BACK;
-  const StageAnimState state = s;
-  for (int off = 0; off < 2; ++off) {
-    g.menu.AOFF.checked = off == 0;
-    g.c.Paused = off == 0 ? 0 : 1;
-    Tick({});
-    EXPECT_TRUE(transfers.empty());
-    EXPECT_EQ(g.s.BACK.pixels(), before.pixels());
-    EXPECT_EQ(s.v, state.v);
-  }
+  ExpectStillWhenOffOrPaused();
 }
 
 }  // namespace

@@ -56,6 +56,20 @@ struct StageFixture : ::testing::Test {
     iv::StageAnimationTick(g);
     EXPECT_EQ(script.at, script.values.size()) << "the tick used fewer draws than scripted";
   }
+  // With Animation Off, and while paused, a tick draws nothing and changes
+  // no variable, whatever is crossing.
+  void ExpectStillWhenOffOrPaused() {
+    const iv::Surface before = g.s.BACK;
+    const iv::StageAnimState state = s;
+    for (int off = 0; off < 2; ++off) {
+      g.menu.AOFF.checked = off == 0;
+      g.c.Paused = off == 0 ? 0 : 1;
+      Tick({});
+      EXPECT_TRUE(transfers.empty());
+      EXPECT_EQ(g.s.BACK.pixels(), before.pixels());
+      EXPECT_EQ(s.v, state.v);
+    }
+  }
   // The masked draws of the last tick whose picture comes from that sprite.
   std::vector<iv::stage::Transfer> DrawsOf(const iv::stage::Sprite& sp) const {
     std::vector<iv::stage::Transfer> out;

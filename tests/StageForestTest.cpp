@@ -195,16 +195,7 @@ TEST_F(ForestTest, AnimationOffAndPauseChangeNothing) {
   s[rightWalkerKind] = RightFlyer;
   s[rightWalkerX] = 500;
   s[stageFlyerY] = 150;
-  const Surface before = g.s.BACK;
-  const StageAnimState state = s;
-  for (int off = 0; off < 2; ++off) {
-    g.menu.AOFF.checked = off == 0;
-    g.c.Paused = off == 0 ? 0 : 1;
-    Tick({});
-    EXPECT_TRUE(transfers.empty());
-    EXPECT_EQ(g.s.BACK.pixels(), before.pixels());
-    EXPECT_EQ(s.v, state.v);
-  }
+  ExpectStillWhenOffOrPaused();
 }
 
 }  // namespace
