@@ -1,84 +1,139 @@
 #pragma once
-// A headless fight on one stage at FIGHT, its back buffer the stage sheet's
-// size, the stage animation run by its real tick with a scripted random
-// draw, and every transfer of the tick noted.
+// A free bout on one of the stages, taken through the real round build and
+// FIGHT, then held there: the fight's own timers stopped, so a test runs the
+// stage animation tick by tick with scripted random draws. The stage sheet
+// is a pattern in which every pixel differs from its neighbours, so a copy
+// from the wrong place or a region written over shows at once; or the
+// painted sheet where a test asks for it.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "assets/StageRegions.h"
+#include "fight/BoutManager.h"
 #include "fight/StageAnimation.h"
 #include "platform/headless/Headless.h"
 #include "platform/qtgui/QtText.h"
 #include "shell/Game.h"
-#include "tests/RoundFixture.h"
+#include "tests/TestFolder.h"
 
 namespace ivtest {
 
-// rand(n) = k: the value the uniform draw hands out for it.
-inline double Draw(int k, int n) { return (k + 0.5) / n; }
+// Draws that give the scripted values; once they run out, 0.999, which
+// fires no trigger of the stages (each fires on a value below N - 1).
+class StageRandom : public iv::Random {
+ public:
+  double next() override {
+    ++draws;
+    if (values.empty()) return 0.999;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+  }
+  void reseedFromClock() override {}
+  // rand(n) gives k.
+  void Give(int k, int n) { values.push_back((k + 0.5) / n); }
+  std::deque<double> values;
+  int draws = 0;
+};
+
+inline iv::Pixel PatternAt(int x, int y) {
+  const unsigned h = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u;
+  return iv::Rgb(int(h & 255), int((h >> 8) & 255), int((h >> 16) & 255));
+}
+inline void FillPattern(iv::Surface& s) {
+  for (int y = 0; y < s.height(); ++y)
+    for (int x = 0; x < s.width(); ++x) s.set(x, y, PatternAt(x, y));
+}
 
 struct StageFixture : ::testing::Test {
+  TempFolder dir;
   iv::headless::HeadlessPlatform hp;
   iv::Game g{hp.platform};
-  iv::StageAnimState& s = g.stage;
-  ScriptedRandom script;
-  std::vector<iv::stage::Transfer> transfers;
   iv::QtSheetLoader painted;
+  StageRandom rnd;
+  iv::Surface sheet;  // the stage sheet as loaded
+  std::vector<iv::stage::Transfer> transfers;
 
-  explicit StageFixture(int stage) {
-    g.c.StageNo = iv::i16(stage);
-    const iv::stage::Sheet& sheet = iv::stage::Sheets[stage - 1];
-    g.s.BACK.resize(sheet.w, sheet.h, iv::Rgb(40, 90, 160));
-    g.f.scrollX = iv::stage::RestScrollX;
-    g.f.scrollY = iv::stage::RestScrollY;
+  StageFixture() {
+    for (const char* name : {"ドラム缶.WAV", "ピューイ.WAV"}) dir.write(name, "RIFF");
+    g.c.AppFolder = dir.folder();
+    g.sheets.attach(&hp.sheets, dir.folder());
+    hp.wave.blockingTicks = 1;
     iv::stage::WatchTransfers([this](const iv::stage::Transfer& t) { transfers.push_back(t); });
   }
   ~StageFixture() override { iv::stage::WatchTransfers(nullptr); }
 
-  // The painted sheet in BACK, as FIGHT leaves it; false when not laid out.
-  bool PaintedBack() {
-    const std::string folder = IRONVALE_PROGRAM_DIR;
-    const std::string name = iv::stage::Sheets[g.c.StageNo - 1].name;
-    if (!std::filesystem::exists(folder + name + ".png")) return false;
-    g.sheets.attach(&painted, folder);
-    g.s.BACK = g.sheets.get(name);
+  // The painted sheets of the program folder instead of patterns.
+  bool UsePainted() {
+    if (!std::filesystem::exists(std::string(IRONVALE_PROGRAM_DIR) + "TRAIN.png")) return false;
+    g.sheets.attach(&hp.sheets, IRONVALE_PROGRAM_DIR);
+    hp.sheets.fallback = &painted;
     return true;
   }
-  // One tick with these draws, all of which it must use.
-  void Tick(std::vector<double> draws) {
-    script.values = std::move(draws);
-    script.at = 0;
-    hp.platform.random = &script;
+
+  // Round 1 of a free bout on `stage`, from the round build to FIGHT.
+  void StartRound(int stage, bool pattern = true) {
+    g.modeSelect.gameType = iv::GameFreeBattle;
+    g.c.OpponentNo = 1;
+    g.c.StageNo = iv::i16(stage);
+    g.c.StrengthLevel = 1;
+    g.f.roundNumber = 1;
+    g.f.roundTime = 99;
+    iv::Surface& s = g.sheets.get(iv::stage::Sheets[stage - 1].name);
+    if (pattern) FillPattern(s);
+    sheet = s;
+    g.c.ScreenMode = iv::ModeBusy;
+    iv::AdvanceBout(g);
+    ASSERT_TRUE(hp.runUntil([&] { return g.c.ScreenMode == iv::ModeFight && g.t.Timer6.running(); }, 5000))
+        << "no FIGHT";
+    Hold();
+  }
+  // The fight's timers stopped: nothing but the test moves the stage.
+  void Hold() {
+    for (iv::Timer* t : {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer6}) t->stop();
+    hp.platform.random = &rnd;
     transfers.clear();
-    iv::StageAnimationTick(g);
-    EXPECT_EQ(script.at, script.values.size()) << "the tick used fewer draws than scripted";
   }
-  // With Animation Off, and while paused, a tick draws nothing and changes
-  // no variable, whatever is crossing.
-  void ExpectStillWhenOffOrPaused() {
-    const iv::Surface before = g.s.BACK;
-    const iv::StageAnimState state = s;
-    for (int off = 0; off < 2; ++off) {
-      g.menu.AOFF.checked = off == 0;
-      g.c.Paused = off == 0 ? 0 : 1;
-      Tick({});
-      EXPECT_TRUE(transfers.empty());
-      EXPECT_EQ(g.s.BACK.pixels(), before.pixels());
-      EXPECT_EQ(s.v, state.v);
-    }
+
+  void Tick() { iv::StageAnimationTick(g); }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Tick();
   }
-  // The masked draws of the last tick whose picture comes from that sprite.
-  std::vector<iv::stage::Transfer> DrawsOf(const iv::stage::Sprite& sp) const {
-    std::vector<iv::stage::Transfer> out;
+
+  iv::i16& V(iv::StageVar v) { return g.stage[v]; }
+
+  // BACK at (x, y) w x h shows the sheet's (sx, sy).
+  bool Shows(int x, int y, int w, int h, int sx, int sy) const {
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (g.s.BACK.at(x + i, y + j) != sheet.at(sx + i, sy + j)) return false;
+    return true;
+  }
+  bool ShowsSpot(const iv::stage::Spot& s, int k) const { return Shows(s.x, s.y, s.w, s.h, s.frameX(k), s.frameY(k)); }
+
+  // The transfers of the last ticks of one kind whose target is (x, y).
+  int DrawnAt(iv::stage::Transfer::Kind kind, int x, int y) const {
+    int n = 0;
     for (const auto& t : transfers)
-      if (t.kind == iv::stage::Transfer::Picture && t.w == sp.w && t.h == sp.h && t.sx >= sp.picX &&
-          t.sx <= sp.picX + 2 * sp.stepX && t.sy >= sp.picY && t.sy <= sp.picY + 2 * sp.stepY &&
-          (t.sx - sp.picX) * sp.stepY == (t.sy - sp.picY) * sp.stepX)
-        out.push_back(t);
-    return out;
+      if (t.kind == kind && t.dx == x && t.dy == y) ++n;
+    return n;
+  }
+  // The source of the last transfer of that kind onto (x, y), or (-1, -1).
+  std::pair<int, int> SourceOf(iv::stage::Transfer::Kind kind, int x, int y) const {
+    for (auto it = transfers.rbegin(); it != transfers.rend(); ++it)
+      if (it->kind == kind && it->dx == x && it->dy == y) return {it->sx, it->sy};
+    return {-1, -1};
+  }
+
+  int Played(const std::string& name) const {
+    int n = 0;
+    for (const auto& p : hp.wave.played)
+      if (p.path.size() >= name.size() && p.path.compare(p.path.size() - name.size(), name.size(), name) == 0) ++n;
+    return n;
   }
 };
 

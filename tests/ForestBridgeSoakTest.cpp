@@ -12,7 +12,7 @@
 #include "assets/BridgeRegions.h"
 #include "assets/ForestRegions.h"
 #include "fight/StageAnimState.h"
-#include "tests/StageFixture.h"
+#include "tests/ForestBridgeFixture.h"
 
 using namespace iv;
 using namespace ivtest;
@@ -40,8 +40,8 @@ struct Soak {
   Box farLayer{0, 0, 0, 0};   // drawn into by the forest's far creatures
 };
 
-struct StageSoak : StageFixture, ::testing::WithParamInterface<int> {
-  StageSoak() : StageFixture(GetParam()) {}
+struct ForestBridgeSoak : ForestBridgeFixture, ::testing::WithParamInterface<int> {
+  ForestBridgeSoak() : ForestBridgeFixture(GetParam()) {}
 };
 
 Soak Describe(int stage) {
@@ -70,7 +70,7 @@ bool NothingCrosses(const StageAnimState& s, int stage) {
          (stage == 5 || (s[fireworkAState] == 0 && s[fireworkBState] == 0));
 }
 
-TEST_P(StageSoak, ManyTicksReadInsideTheSheetAndLeaveNoTrail) {
+TEST_P(ForestBridgeSoak, ManyTicksReadInsideTheSheetAndLeaveNoTrail) {
   if (!PaintedBack()) GTEST_SKIP() << "the painted sheets are not laid out";
   const int stageNo = GetParam();
   const Soak soak = Describe(stageNo);
@@ -151,7 +151,7 @@ TEST_P(StageSoak, ManyTicksReadInsideTheSheetAndLeaveNoTrail) {
   EXPECT_GT(frames.size(), 20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ForestAndBridge, StageSoak, ::testing::Values(5, 6),
+INSTANTIATE_TEST_SUITE_P(ForestAndBridge, ForestBridgeSoak, ::testing::Values(5, 6),
                          [](const auto& info) { return info.param == 5 ? "Forest" : "Bridge"; });
 
 }  // namespace

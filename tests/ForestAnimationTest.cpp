@@ -3,7 +3,7 @@
 // ends, and the flyer's turns at its bounds.
 #include "assets/ForestRegions.h"
 #include "fight/StageAnimState.h"
-#include "tests/StageFixture.h"
+#include "tests/ForestBridgeFixture.h"
 
 using namespace iv;
 using namespace iv::stage::forest;
@@ -11,8 +11,8 @@ using namespace ivtest;
 
 namespace {
 
-struct ForestTest : StageFixture {
-  ForestTest() : StageFixture(5) {}
+struct ForestTest : ForestBridgeFixture {
+  ForestTest() : ForestBridgeFixture(5) {}
   // Neither side spawns on this tick.
   static std::vector<double> Quiet() { return {Draw(0, 7), Draw(0, 7)}; }
 };

@@ -4,7 +4,7 @@
 #include "assets/BridgeRegions.h"
 #include "fight/StageAnimState.h"
 #include "tests/FightFixture.h"
-#include "tests/StageFixture.h"
+#include "tests/ForestBridgeFixture.h"
 
 using namespace iv;
 using namespace iv::stage::bridge;
@@ -12,8 +12,8 @@ using namespace ivtest;
 
 namespace {
 
-struct BridgeTest : StageFixture {
-  BridgeTest() : StageFixture(6) {}
+struct BridgeTest : ForestBridgeFixture {
+  BridgeTest() : ForestBridgeFixture(6) {}
   // A tick with both fireworks and both walkers idle and staying so: the
   // crowd's pose, then the four launch and spawn tests.
   static std::vector<double> Quiet(int pose = 0) {
