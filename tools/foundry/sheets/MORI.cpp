@@ -9,7 +9,7 @@
 #include "assets/ForestRegions.h"
 #include "tools/foundry/Foundry.h"
 #include "tools/foundry/scenery/ForestFolk.h"
-#include "tools/foundry/scenery/Frames.h"
+#include "tools/foundry/scenery/Animate.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -309,14 +309,21 @@ FOUNDRY_SHEET(MORI) {
     for (int x = 0; x < VisibleW; ++x)
       if (InWindow(x, y) && qAlpha(front.pixel(x, y)) == 0) img.setPixel(x, y, img.pixel(farAtRest(x, y)));
 
-  // The water's three frames, the first of them the stage itself.
-  const QImage base = img.copy();
-  const int waterCount = int(std::size(Water));
-  for (int a = 0; a < WaterFrames; ++a) {
-    const QImage phase = Phase(base, Water, waterCount, [a](QPainter& p, const Spot&, int i) { WaterOverlay(p, i, a); });
-    if (a == 0) img = phase;
-    for (const Spot& spot : Water) CutFrame(img, phase, spot, a);
-  }
+  // The water's three frames, the first of them the stage itself: the
+  // painting so far with only the water's moving parts drawn over it.
+  const QImage base = img.copy(0, 0, VisibleW, VisibleH);
+  const AnimatedStage water{[&base](QPainter& p, const Frames& f) {
+                              p.drawImage(0, 0, base);
+                              for (int i = 0; i < int(std::size(Water)); ++i) {
+                                p.save();
+                                p.setClipRect(QRect(Water[i].x, Water[i].y, Water[i].w, Water[i].h));
+                                WaterOverlay(p, i, f("water"));
+                                p.restore();
+                              }
+                            },
+                            0, 1};
+  PaintAnimatedStage(img, water);
+  for (const Spot& spot : Water) SpotFrames(img, water, spot, "water", WaterFrames);
 
   // The covers: the forest in front of the windows, cut from the stage.
   for (const Cover& cv : Covers) {
@@ -330,13 +337,14 @@ FOUNDRY_SHEET(MORI) {
       }
   }
 
-  for (int k = 0; k < CreatureFrames; ++k) {
-    SpriteFrame(img, Bear, k, [k](QPainter& p) { scenery::forest::Bear(p, k, BearEmptyFrom); });
-    SilhouetteFrame(img, Flock, k, [k](QPainter& p) { scenery::forest::Flock(p, k); });
-    SpriteFrame(img, Flyer, k, [k](QPainter& p) { scenery::forest::Flyer(p, k); });
-    SpriteFrame(img, Rabbit, k, [k](QPainter& p) { scenery::forest::Rabbit(p, k); });
-  }
-  SpriteFrame(img, Plane, 0, [](QPainter& p) { scenery::forest::Plane(p); });
+  using scenery::forest::Bear;
+  SpriteFrames(img, iv::stage::forest::Bear, CreatureFrames, [](QPainter& p, int k) { Bear(p, k, BearEmptyFrom); });
+  SpriteFrames(img, iv::stage::forest::Flock, CreatureFrames, scenery::forest::Flock);
+  // The far flock shows as black silhouettes: its picture is all black.
+  QPainter(&img).fillRect(QRect(iv::stage::forest::Flock.picX, iv::stage::forest::Flock.picY, iv::stage::forest::Flock.w, iv::stage::forest::Flock.h * CreatureFrames), Qt::black);
+  SpriteFrames(img, iv::stage::forest::Flyer, CreatureFrames, scenery::forest::Flyer);
+  SpriteFrames(img, iv::stage::forest::Rabbit, CreatureFrames, scenery::forest::Rabbit);
+  SpriteFrames(img, iv::stage::forest::Plane, 1, [](QPainter& p, int) { scenery::forest::Plane(p); });
 
   stagemarks::MarkStage(c, 4);
   c.mark("far layer", FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h);

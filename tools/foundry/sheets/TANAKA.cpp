@@ -11,7 +11,7 @@
 #include "assets/BridgeRegions.h"
 #include "tools/foundry/Foundry.h"
 #include "tools/foundry/scenery/BridgeFolk.h"
-#include "tools/foundry/scenery/Frames.h"
+#include "tools/foundry/scenery/Animate.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -221,18 +221,13 @@ void Bridge(QPainter& p, int pose) {
   Spectators(p, pose, true);
 }
 
-// The whole stage with the rides and the crowd at one frame.
-QImage StageAt(int w, int h, int frame) {
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(Qt::black);
-  PaintStage(img, [frame](QPainter& p) {
-    Sky(p);
-    Park(p, std::min(frame, iv::stage::bridge::ShipLast), frame);
-    Bridge(p, std::min(frame, iv::stage::bridge::CrowdPoses - 1));
-  });
-  Grain(img, QRect(0, 0, 750, 336), 3, 6);
-  return img;
-}
+// The whole stage with the rides and the crowd at their frames.
+const AnimatedStage Stage{[](QPainter& p, const Frames& f) {
+                            Sky(p);
+                            Park(p, f("ship"), f("coaster"));
+                            Bridge(p, f("crowd"));
+                          },
+                          3, 6};
 
 }  // namespace
 
@@ -240,27 +235,26 @@ FOUNDRY_SHEET(TANAKA) {
   using namespace iv::stage;
   using namespace iv::stage::bridge;
   QImage& img = c.image();
-  std::vector<QImage> frames;
-  for (int k = 0; k <= CoasterLast; ++k) frames.push_back(StageAt(img.width(), img.height(), k));
-  img = frames[0];
-  for (int a = 0; a <= CoasterLast; ++a) CutFrame(img, frames[a], Coaster, a);
-  for (int b = 0; b <= ShipLast; ++b) CutFrame(img, frames[b], Ship, b);
-  for (int d = 0; d < CrowdPoses; ++d)
-    for (const Spot& spot : Crowd) CutFrame(img, frames[d], spot, d);
+  PaintAnimatedStage(img, Stage);
+  SpotFrames(img, Stage, Coaster, "coaster", CoasterLast + 1);
+  SpotFrames(img, Stage, Ship, "ship", ShipLast + 1);
+  // The crowd's spots overlap here and there; all of them take one pose, so
+  // each is cut from the same painting of that pose.
+  for (const Spot& spot : Crowd) SpotFrames(img, Stage, spot, "crowd", CrowdPoses);
 
   using WalkFn = void (*)(QPainter&, int);
   const WalkFn left[3] = {bridgefolk::Woman, bridgefolk::Cat, bridgefolk::GreenMan};
   const WalkFn right[3] = {bridgefolk::Chubby, bridgefolk::Boxer, bridgefolk::Policeman};
-  for (int k = 0; k < WalkerFrames; ++k)
-    for (int i = 0; i < 3; ++i) {
-      SpriteFrame(img, FromLeft[i].sprite, k, [&](QPainter& p) { left[i](p, k); });
-      SpriteFrame(img, FromRight[i].sprite, k, [&](QPainter& p) { right[i](p, k); });
-    }
-  SpriteFrame(img, Rocket.sprite, 0, bridgefolk::Rocket);
-  SpriteFrame(img, FlashPic.sprite, 0, bridgefolk::Flash);
-  SpriteFrame(img, BurstPic.sprite, 0, bridgefolk::SmallBurst);
-  for (int k = 0; k < 3; ++k) SpriteFrame(img, BigBurstPic.sprite, k, [k](QPainter& p) { bridgefolk::BigBurst(p, k); });
-  SpriteFrame(img, FadingPic.sprite, 0, bridgefolk::Fading);
+  for (int i = 0; i < 3; ++i) {
+    SpriteFrames(img, FromLeft[i].sprite, WalkerFrames, left[i]);
+    SpriteFrames(img, FromRight[i].sprite, WalkerFrames, right[i]);
+  }
+  auto still = [](void (*draw)(QPainter&)) { return [draw](QPainter& p, int) { draw(p); }; };
+  SpriteFrames(img, Rocket.sprite, 1, still(bridgefolk::Rocket));
+  SpriteFrames(img, FlashPic.sprite, 1, still(bridgefolk::Flash));
+  SpriteFrames(img, BurstPic.sprite, 1, still(bridgefolk::SmallBurst));
+  SpriteFrames(img, BigBurstPic.sprite, 3, bridgefolk::BigBurst);
+  SpriteFrames(img, FadingPic.sprite, 1, still(bridgefolk::Fading));
 
   stagemarks::MarkStage(c, 5);
   c.mark(Ship.label, Ship.x, Ship.y, Ship.w, Ship.h);
