@@ -98,6 +98,24 @@ TEST_F(ForestTest, SpawnsFromEitherSideAndTheirStartingValues) {
   }
 }
 
+TEST_F(ForestTest, EachSideSpawnsWhileTheOtherIsBusy) {
+  // A far flock in the sky does not keep the bear or the aeroplane away.
+  s[rightWalkerKind] = RightFlock;
+  s[rightWalkerX] = 300;
+  s[fireworkAY] = 450;
+  Tick({Draw(2, 7), Draw(1, 2), Draw(10, 90)});
+  EXPECT_EQ(s[leftWalkerKind], LeftPlane);
+  EXPECT_EQ(s[leftDeepY], 427);
+  EXPECT_EQ(s[rightWalkerKind], RightFlock);
+  // Nor does a bear on the ground keep the rabbit away.
+  s[leftWalkerKind] = LeftBear;
+  s[propX] = 100;
+  s[rightWalkerKind] = RightNone;
+  Tick({Draw(2, 7), Draw(2, 3)});
+  EXPECT_EQ(s[rightWalkerKind], RightRabbit);
+  EXPECT_EQ(s[leftWalkerKind], LeftBear);
+}
+
 TEST_F(ForestTest, CreaturesCrossAndEndAtTheirBounds) {
   struct Case {
     const char* what;
