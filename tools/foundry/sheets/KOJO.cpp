@@ -381,7 +381,11 @@ FOUNDRY_SHEET(KOJO) {
   // Its picture's first row is the upright picture's last, empty in both.
   MaskedSprite(img, TippedPicture.x, TippedPicture.y, TippedMask.x, TippedMask.y, TippedPicture.w, TippedPicture.h,
                [](QPainter& p) { DrumCan(p, true); });
-  stagemarks::MarkStage(c, 2);
-  for (const Rect& r : {CanBuffer, CanPicture, CanMask, TippedPicture, TippedMask, SignRest})
+  stagemarks::MarkStage(c, 2, false);
+  for (const Spot& s : CycleSpots) stagemarks::MarkSpot(c, s, 3);
+  stagemarks::MarkSpot(c, Door, DoorFrames);
+  for (const Spot& s : TwoFrameSpots) stagemarks::MarkSpot(c, s, 2);
+  stagemarks::MarkSpot(c, Sign, SignFrames);
+  for (const Rect& r : {CanStart, CanBuffer, CanPicture, CanMask, TippedPicture, TippedMask, SignRest})
     c.mark(r.label, r.x, r.y, r.w, r.h);
 }

@@ -280,5 +280,8 @@ FOUNDRY_SHEET(SEA) {
   const char* parts[] = {"surfers", "crouch", "lighthouse"};
   for (int i = 0; i < 3; ++i) SpotFrames(img, stage, sea::Spots[i], parts[i], 2);
   SpriteFrames(img, sea::Runners, 2, RunnerGroup);
-  stagemarks::MarkStage(c, 0);
+  stagemarks::MarkStage(c, 0, false);
+  for (const Spot& spot : sea::Spots) stagemarks::MarkSpot(c, spot, 2);
+  stagemarks::MarkSprite(c, sea::Runners, 2);
+  c.mark(sea::RunnerSave.label, sea::RunnerSave.x, sea::RunnerSave.y, sea::RunnerSave.w, sea::RunnerSave.h);
 }

@@ -481,6 +481,7 @@ void Road(QPainter& p, const Frames& fr) {
 }  // namespace
 
 FOUNDRY_SHEET(STREET) {
+  using namespace iv::stage;
   using namespace iv::stage::street;
   QImage& img = c.image();
   const AnimatedStage stage{[](QPainter& p, const Frames& fr) {
@@ -506,5 +507,14 @@ FOUNDRY_SHEET(STREET) {
   SpriteFrames(img, WalkerB, 2, [](QPainter& p, int k) {
     Motorbike(p, WalkerB.w, WalkerB.h, 1, QColor(200, 30, 30), QColor(200, 20, 20), QColor(220, 40, 40), k);
   });
-  stagemarks::MarkStage(c, 1);
+  stagemarks::MarkStage(c, 1, false);
+  for (const Spot& s : EdgeSpots) stagemarks::MarkSpot(c, s, 2);
+  for (const Spot& s : RandomSpots) stagemarks::MarkSpot(c, s, 2);
+  for (const Spot& s : CycleSpots) stagemarks::MarkSpot(c, s, 3);
+  stagemarks::MarkSpot(c, YellowSign, 4);
+  stagemarks::MarkSpot(c, PasserBy, 5);
+  stagemarks::MarkSpot(c, Cloaked, 3);
+  stagemarks::MarkSprite(c, WalkerA, 2);
+  stagemarks::MarkSprite(c, WalkerB, 2);
+  for (const iv::stage::Rect& r : {WalkerASave, WalkerBSave}) c.mark(r.label, r.x, r.y, r.w, r.h);
 }

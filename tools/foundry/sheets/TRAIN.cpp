@@ -4,6 +4,7 @@
 // at the right-hand door; the fighters stand on the floor of the car.
 #include <QLinearGradient>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "assets/TrainRegions.h"
@@ -557,6 +558,23 @@ FOUNDRY_SHEET(TRAIN) {
            QRect(TrainCanPlace.x, TrainCanPlace.y, TrainCanPlace.w, TrainCanPlace.h));
   SpriteFrames(img, RollingCan, 3, RollingCanFrame);
   ApplySprite(img, TrainCanPlace.x, TrainCanPlace.y, RollingCan, 0);
-  stagemarks::MarkStage(c, 3);
-  for (const Rect& r : {TrainDoorPatch, TrainCanBuffer}) c.mark(r.label, r.x, r.y, r.w, r.h);
+  stagemarks::MarkStage(c, 3, false);
+  for (const Passenger& ps : Passengers) {
+    if (ps.masked) {
+      stagemarks::MarkSprite(c, ps.sprite, ps.sprite.stepX || ps.sprite.stepY ? 3 : 1);
+      c.mark(ps.sprite.label, ps.x, ps.y, ps.sprite.w, ps.sprite.h);
+    } else {
+      stagemarks::MarkSpot(c, ps.copy, 3);
+    }
+  }
+  for (const Sprite* s : {&StickerA, &StickerB, &DoorWomanHead}) stagemarks::MarkSprite(c, *s, 1);
+  stagemarks::MarkSprite(c, RollingCan, 3);
+  stagemarks::MarkSprite(c, DoorPair, 3);
+  for (const Pane& pn : Panes) c.mark("pane", pn.x, pn.y, pn.w, pn.h);
+  c.mark("sign text", 0, SignTextRow, SignTextLast + SignWindow.w, SignWindow.h);
+  c.mark(Scenery.label, Scenery.x, Scenery.y, Scenery.w, Scenery.h);
+  for (int k = 0; k < LandscapeTiles; ++k) c.mark("tile " + std::to_string(k), k * TileW, TileRow, TileW, TileH);
+  for (int k = 0; k < StationTiles; ++k)
+    c.mark("station " + std::to_string(k), StationRightX - TileW * k, TileRow, TileW, TileH);
+  for (const Rect& r : {TrainDoorPatch, TrainCanBuffer, TrainCanPlace, TrainDoorPlace}) c.mark(r.label, r.x, r.y, r.w, r.h);
 }
