@@ -346,8 +346,14 @@ FOUNDRY_SHEET(MORI) {
   SpriteFrames(img, iv::stage::forest::Rabbit, CreatureFrames, scenery::forest::Rabbit);
   SpriteFrames(img, iv::stage::forest::Plane, 1, [](QPainter& p, int) { scenery::forest::Plane(p); });
 
-  stagemarks::MarkStage(c, 4);
+  stagemarks::MarkStage(c, 4, false);
   c.mark("far layer", FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h);
   for (const FarWindow& w : FarWindows) c.mark(w.target.label, w.target.x, w.target.y, w.target.w, w.target.h);
-  for (const Spot& spot : Water) c.mark(spot.label, spot.x, spot.y, spot.w, spot.h);
+  for (const Spot& spot : Water) stagemarks::MarkSpot(c, spot, WaterFrames);
+  for (const Cover& cv : Covers) stagemarks::MarkSprite(c, cv.sprite, 1);
+  for (const Sprite& s : {iv::stage::forest::Bear, iv::stage::forest::Flock, iv::stage::forest::Flyer,
+                          iv::stage::forest::Rabbit})
+    stagemarks::MarkSprite(c, s, CreatureFrames);
+  stagemarks::MarkSprite(c, iv::stage::forest::Plane, 1);
+  for (const Rect& r : {BearSave, PlaneSave, FlockSave, FlyerSave, RabbitSave}) c.mark(r.label, r.x, r.y, r.w, r.h);
 }

@@ -256,8 +256,16 @@ FOUNDRY_SHEET(TANAKA) {
   SpriteFrames(img, BigBurstPic.sprite, 3, bridgefolk::BigBurst);
   SpriteFrames(img, FadingPic.sprite, 1, still(bridgefolk::Fading));
 
-  stagemarks::MarkStage(c, 5);
-  c.mark(Ship.label, Ship.x, Ship.y, Ship.w, Ship.h);
-  c.mark(Coaster.label, Coaster.x, Coaster.y, Coaster.w, Coaster.h);
-  for (const Spot& spot : Crowd) c.mark(spot.label, spot.x, spot.y, spot.w, spot.h);
+  stagemarks::MarkStage(c, 5, false);
+  stagemarks::MarkSpot(c, Ship, ShipLast + 1);
+  stagemarks::MarkSpot(c, Coaster, CoasterLast + 1);
+  for (const Spot& spot : Crowd) stagemarks::MarkSpot(c, spot, CrowdPoses);
+  for (const Walker* side : {FromLeft, FromRight})
+    for (int i = 0; i < 3; ++i) {
+      stagemarks::MarkSprite(c, side[i].sprite, WalkerFrames);
+      c.mark(side[i].save.label, side[i].save.x, side[i].save.y, side[i].save.w, side[i].save.h);
+    }
+  for (const InBox& b : {Rocket, FlashPic, BurstPic, FadingPic}) stagemarks::MarkSprite(c, b.sprite, 1);
+  stagemarks::MarkSprite(c, BigBurstPic.sprite, 3);
+  for (const Rect& r : {BoxSaveA, BoxSaveB}) c.mark(r.label, r.x, r.y, r.w, r.h);
 }
