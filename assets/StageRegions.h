@@ -16,6 +16,22 @@ struct Sheet {
   const char* name;
   int w, h;
 };
+// A spot: a w x h place on the stage whose frame k is copied from
+// (fx + stepX k, fy + stepY k).
+struct Spot {
+  const char* label;
+  int x, y, w, h;
+  int fx, fy, stepX, stepY;
+  constexpr int frameX(int k) const { return fx + stepX * k; }
+  constexpr int frameY(int k) const { return fy + stepY * k; }
+};
+// A masked sprite of w x h whose frame k has its mask at (maskX + stepX k,
+// maskY + stepY k) and its picture at (picX + stepX k, picY + stepY k).
+struct Sprite {
+  const char* label;
+  int w, h;
+  int maskX, maskY, picX, picY, stepX, stepY;
+};
 
 inline constexpr int VisibleW = 750, VisibleH = 336;
 // Feet of a standing fighter in the sheet with the camera at rest
@@ -98,7 +114,7 @@ inline constexpr Rect TrainSpare[] = {
     {"red head", 486, 518, 174, 35},     {"face R", 660, 495, 30, 58},
     {"collar", 373, 350, 87, 56},        {"reader", 460, 374, 126, 35},
     {"dozer", 586, 336, 72, 87},         {"drunk", 399, 476, 117, 42},
-    {"back", 399, 518, 58, 20},          {"can", 540, 409, 25, 119},
+    {"back", 399, 518, 87, 20},          {"can", 540, 409, 25, 102},
     {"sign text", 0, 557, 709, 14},      {"door pair", 57, 432, 342, 125},
     {"scenery", 0, 572, 800, 76},        {"tiles", 0, 651, 792, 76},
 };

@@ -12,6 +12,6 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 if [ -f tests/soak/CMakeLists.txt ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DIRONVALE_SANITIZE=ON -DIRONVALE_BENCH=OFF
-  cmake --build build-asan -j "$jobs" --target ironvale-soak
+  cmake --build build-asan -j "$jobs" --target ironvale-soak ironvale-stage-soak
   ctest --test-dir build-asan --output-on-failure -L soak -j "$jobs"
 fi

@@ -7,6 +7,7 @@
 #include "shell/Sound.h"
 #include "fight/FrameTick.h"
 #include "fight/Shots.h"
+#include "fight/StageAnimation.h"
 #include "frontend/FreeBattle.h"
 #include "frontend/ModeSelect.h"
 #include "frontend/Title.h"
@@ -25,6 +26,7 @@ void WireTimers(Game& g) {
   g.t.Timer2.onTick = [&g] { FrameTick(g); };
   g.t.Timer4.onTick = [&g] { HeroShotTick(g); };
   g.t.Timer5.onTick = [&g] { OpponentShotTick(g); };
+  g.t.Timer6.onTick = [&g] { StageAnimationTick(g); };
   g.t.Timer9.onTick = [&g] { TitleFlyersTick(g); };
   g.t.Timer10.onTick = [&g] { TitleParadeTick(g); };
   g.t.Timer11.onTick = [&g] { LogoIntroTick(g); };

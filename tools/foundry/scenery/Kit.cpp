@@ -206,4 +206,43 @@ PersonLook RandomLook(uint32_t seed) {
   return l;
 }
 
+void Runner(QPainter& p, QPointF feet, double h, const PersonLook& look, int dir, int phase) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const double x = feet.x(), y = feet.y(), limb = std::max(2.5, h * 0.085);
+  const double hip = y - h * 0.48, neck = y - h * 0.82, headR = h * 0.085;
+  const double lean = dir * h * 0.06;
+  const QColor ink(16, 10, 14);
+  auto stroke = [&](QColor c, double w, QPointF a, QPointF b, QPointF d) {
+    p.setPen(QPen(ink, w + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({a, b, d}));
+    p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({a, b, d}));
+  };
+  const double s = phase ? -1 : 1;  // which leg is forward
+  const QPointF hipP(x + lean * 0.3, hip), shoulder(x + lean, neck + h * 0.04);
+  // The far leg and arm first, a shade darker.
+  stroke(look.legs.darker(130), limb, hipP, QPointF(x - s * dir * h * 0.12, hip + h * 0.24),
+         QPointF(x - s * dir * h * 0.26, y - h * 0.06));
+  stroke(look.top.darker(130), limb * 0.8, shoulder, QPointF(x + s * dir * h * 0.12, neck + h * 0.2),
+         QPointF(x + s * dir * h * 0.2, neck + h * 0.1));
+  // Body.
+  p.setPen(QPen(ink, limb * 1.9 + 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(hipP, shoulder);
+  p.setPen(QPen(look.top, limb * 1.9, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(hipP, shoulder);
+  // The near leg and arm.
+  stroke(look.legs, limb, hipP, QPointF(x + s * dir * h * 0.14, hip + h * 0.2), QPointF(x + s * dir * h * 0.1, y));
+  stroke(look.top.lighter(110), limb * 0.8, shoulder, QPointF(x - s * dir * h * 0.1, neck + h * 0.22),
+         QPointF(x - s * dir * h * 0.2, neck + h * 0.28));
+  // Head and hair.
+  p.setPen(QPen(ink, 1.2));
+  p.setBrush(look.skin);
+  const QPointF head(x + lean * 1.3, neck - headR * 0.9);
+  p.drawEllipse(head, headR, headR * 1.1);
+  p.setBrush(look.hair);
+  p.drawChord(QRectF(head.x() - headR * 1.05, head.y() - headR * 1.2, headR * 2.1, headR * 1.9), 0, 180 * 16);
+  p.restore();
+}
+
 }  // namespace scenery

@@ -76,5 +76,8 @@ struct PersonLook {
 void Person(QPainter& p, QPointF feet, double height, const PersonLook& look);
 // A random look from a seed, for crowds.
 PersonLook RandomLook(uint32_t seed);
+// A person in mid-stride, running or walking towards `dir` (-1 left, 1
+// right); `phase` 0 and 1 swap the legs and arms over.
+void Runner(QPainter& p, QPointF feet, double height, const PersonLook& look, int dir, int phase);
 
 }  // namespace scenery

@@ -6,8 +6,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "assets/StageRegions.h"
+#include "assets/SiteRegions.h"
 #include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/Animate.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using namespace scenery;
 
-void Sky(QPainter& p) {
+void Sky(QPainter& p, int drift) {
   QLinearGradient g(0, 0, 0, 200);
   g.setColorAt(0, QColor(50, 80, 170));
   g.setColorAt(0.35, QColor(120, 130, 200));
@@ -29,9 +30,15 @@ void Sky(QPainter& p) {
     p.setBrush(QColor(255, 240, 230, 200));
     for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(x + k * 12, y + (k % 2) * 4), 14, 8);
   }
+  // The small cloud that drifts in its spot (248, 0) 47x26.
+  p.save();
+  p.setClipRect(QRect(248, 0, 47, 26), Qt::IntersectClip);
+  p.setBrush(QColor(255, 250, 245, 230));
+  for (int k = 0; k < 3; ++k) p.drawEllipse(QPointF(258 + drift * 5 + k * 9, 12 + (k % 2) * 3), 8, 6);
+  p.restore();
 }
 
-void City(QPainter& p) {
+void City(QPainter& p, const Frames& fr) {
   Rng rng(12);
   p.setPen(Qt::NoPen);
   // Far towers in haze.
@@ -55,33 +62,87 @@ void City(QPainter& p) {
   p.drawRect(490, 40, 94, 220);
   p.setBrush(glass);
   p.drawRect(497, 57, 79, 76);
-  p.setBrush(QColor(255, 255, 255, 150));
-  p.drawEllipse(QPointF(520, 80), 14, 6);
-  p.drawEllipse(QPointF(548, 104), 18, 7);
+  {
+    // Clouds passing in the big window, wrapping round inside it.
+    p.save();
+    p.setClipRect(QRect(497, 57, 79, 76), Qt::IntersectClip);
+    p.setBrush(QColor(255, 255, 255, 150));
+    const double shift = fr("window") * 26;
+    for (double dx : {0.0, 79.0, -79.0}) {
+      p.drawEllipse(QPointF(520 + shift + dx, 80), 14, 6);
+      p.drawEllipse(QPointF(548 + shift + dx, 104), 18, 7);
+      p.drawEllipse(QPointF(506 + shift + dx, 120), 10, 4);
+    }
+    p.restore();
+  }
   WindowGrid(p, 497, 140, 7, 6, 9, 10, 2, QColor(180, 210, 240), QColor(60, 80, 120), 77, 60);
-  // The elevated road across the middle, with cars on it.
+  // The upper deck of the elevated road, further back at the right.
+  p.setBrush(QColor(100, 100, 112));
+  p.drawRect(400, 81, 350, 6);
+  p.setBrush(QColor(160, 160, 170));
+  p.drawRect(400, 79, 350, 3);
+  for (int x = 410; x < 750; x += 70) {
+    p.setBrush(QColor(90, 90, 100));
+    p.drawRect(x, 87, 6, 10);
+  }
+  // The main deck across the middle.
   p.setBrush(QColor(90, 90, 100));
   p.drawRect(0, 100, 750, 10);
   p.setBrush(QColor(150, 150, 160));
-  p.drawRect(0, 96, 750, 5);
+  p.drawRect(0, 97, 750, 4);
   for (int x = 20; x < 750; x += 90) {
     p.setBrush(QColor(80, 80, 90));
     p.drawRect(x, 110, 10, 80);
   }
+  // Traffic: still cars where nothing moves, and in each spot of the
+  // animation cars that move on by a car's length in three frames.
   static const QColor cars[] = {QColor(220, 40, 40), QColor(250, 250, 250), QColor(40, 80, 200), QColor(250, 200, 40),
                                 QColor(40, 40, 40)};
+  auto car = [&](double x, double bottom, int colour, double len = 22) {
+    p.setPen(QPen(QColor(20, 20, 24), 1));
+    p.setBrush(cars[colour % 5]);
+    p.drawRoundedRect(QRectF(x, bottom - 8, len, 7), 3, 3);
+    p.setBrush(QColor(150, 200, 230));
+    p.drawRect(QRectF(x + len * 0.25, bottom - 7, len * 0.45, 2.5));
+    p.setPen(Qt::NoPen);
+  };
+  auto lane = [&](QRect spot, double bottom, double speed, int k, int seed, double len = 22) {
+    p.save();
+    p.setClipRect(spot, Qt::IntersectClip);
+    for (int i = -2; i < spot.width() / 30 + 2; ++i)
+      car(spot.x() + i * 36 + k * speed, bottom, seed + ((i % 5) + 5), len);
+    p.restore();
+  };
   for (int i = 0; i < 16; ++i) {
     const double x = 6 + i * 46 + rng.below(12);
-    p.setBrush(cars[rng.below(5)]);
-    p.drawRoundedRect(QRectF(x, 88, 22, 9), 3, 3);
+    const int colour = rng.below(5);
+    if ((x > 150 && x < 390)) continue;
+    car(x, 97, colour);
+  }
+  lane(QRect(228, 70, 152, 31), 97, 12, fr("cars"), 1);
+  lane(QRect(176, 90, 54, 16), 97, 12, fr("carsLeft"), 3);
+  lane(QRect(435, 64, 64, 18), 79, -12, fr("carsRight"), 2, 18);
+  for (double x : {412.0, 520.0, 580.0, 700.0}) car(x, 79, int(x) / 7, 18);
+  {
+    // A lorry on the upper deck, far right.
+    p.save();
+    p.setClipRect(QRect(631, 61, 26, 28), Qt::IntersectClip);
+    const double x = 626 + fr("carsFar") * 8;
+    p.setPen(QPen(QColor(20, 20, 24), 1));
+    p.setBrush(QColor(240, 240, 235));
+    p.drawRect(QRectF(x - 22, 64, 22, 14));
+    p.setBrush(QColor(60, 140, 90));
+    p.drawRect(QRectF(x, 68, 9, 10));
     p.setBrush(QColor(150, 200, 230));
-    p.drawRect(QRectF(x + 5, 89, 10, 3));
+    p.drawRect(QRectF(x + 4, 69, 4, 4));
+    p.restore();
   }
 }
 
-void Crane(QPainter& p) {
+void Crane(QPainter& p, int swing) {
   // A tower crane's arm reaching in from the right, with the hanging sign
-  // (frame 2 of its swing, as the stage rests) at (622, 20).
+  // at (622, 20): frames 0..3 of its swing, frame 2 at rest as the stage
+  // shows it. It turns about its hook inside its 128x128 place.
   p.setPen(QPen(QColor(200, 150, 20), 3));
   for (int x = 600; x < 760; x += 16) {
     p.drawLine(x, 4, x + 16, 14);
@@ -89,26 +150,38 @@ void Crane(QPainter& p) {
   }
   p.drawLine(600, 4, 760, 4);
   p.drawLine(600, 14, 760, 14);
+  static const double angle[] = {11, -8, 0, 4};
+  p.save();
+  p.setClipRect(QRect(622, 15, 128, 133), Qt::IntersectClip);
+  p.translate(702, 16);
+  p.rotate(angle[swing]);
+  p.translate(-702, -16);
   p.setPen(QPen(QColor(40, 40, 40), 2));
-  p.drawLine(686, 14, 686, 44);
+  p.drawLine(702, 16, 702, 44);
   p.setPen(QPen(QColor(20, 20, 20), 2));
   p.setBrush(QColor(250, 220, 40));
-  p.drawRect(QRectF(642, 44, 88, 56));
+  p.drawRect(QRectF(664, 44, 76, 56));
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(20, 20, 20), 5));
-  for (int x = 642; x < 730; x += 18) p.drawLine(x, 100, x + 14, 44);
+  p.save();
+  p.setClipRect(QRectF(664, 44, 76, 56), Qt::IntersectClip);
+  for (int x = 656; x < 744; x += 18) p.drawLine(x, 100, x + 14, 44);
+  p.restore();
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(250, 250, 240));
-  p.drawRect(QRectF(650, 58, 72, 28));
+  p.drawRect(QRectF(670, 58, 64, 28));
   QFont f("DejaVu Sans");
-  f.setPixelSize(15);
+  f.setPixelSize(14);
   f.setBold(true);
   p.setFont(f);
   p.setPen(QColor(200, 20, 20));
-  p.drawText(QRectF(650, 58, 72, 28), Qt::AlignCenter, QString::fromUtf8("安全第一"));
+  p.drawText(QRectF(670, 58, 64, 28), Qt::AlignCenter, QString::fromUtf8("安全第一"));
+  p.restore();
+  p.setPen(QPen(QColor(40, 40, 40), 2));
+  p.drawLine(702, 14, 702, 16);
 }
 
-void Rooftop(QPainter& p) {
+void Rooftop(QPainter& p, const Frames& fr) {
   // The steel skeleton of the next floor going up behind the roof edge:
   // orange girders, a few planks and scaffold pipes at the sides.
   const QColor girder(230, 110, 30), girderDark(150, 60, 20);
@@ -141,36 +214,77 @@ void Rooftop(QPainter& p) {
   p.setPen(QPen(QColor(120, 120, 130), 4));
   p.drawLine(40, 260, 40, 110);
   p.drawLine(40, 112, 100, 112);
-  p.setPen(QPen(QColor(20, 20, 20), 1.5));
-  p.drawLine(80, 112, 80, 124);
-  Person(p, {80, 152}, 32, {QColor(230, 180, 140), QColor(250, 220, 40), QColor(240, 130, 30), QColor(40, 60, 140), false, true});
+  {
+    // The worker swings on his rope inside his spot (58, 117) 46x35.
+    static const double swing[] = {0, 9, -9};
+    p.save();
+    p.setClipRect(QRect(58, 117, 46, 35), Qt::IntersectClip);
+    p.translate(80, 117);
+    p.rotate(swing[fr("dangler")]);
+    p.translate(-80, -117);
+    p.setPen(QPen(QColor(20, 20, 20), 1.5));
+    p.drawLine(80, 112, 80, 124);
+    Person(p, {80, 150}, 29, {QColor(230, 180, 140), QColor(250, 220, 40), QColor(240, 130, 30), QColor(40, 60, 140), false, true});
+    p.restore();
+    p.setPen(QPen(QColor(20, 20, 20), 1.5));
+    p.drawLine(80, 112, 80, 117);
+  }
   // The billboard with a figure on it (10, 204).
   p.setPen(QPen(QColor(20, 20, 20), 2));
   p.setBrush(QColor(240, 240, 230));
   p.drawRect(QRectF(4, 198, 56, 48));
-  p.setBrush(QColor(230, 60, 40));
-  p.drawEllipse(QPointF(30, 214), 9, 9);
-  p.drawRect(QRectF(22, 222, 16, 18));
+  {
+    // The figure on the billboard waves, inside (10, 204) 41x37.
+    const int k = fr("billboard");
+    static const double arm[] = {-30, -70, -110};
+    p.setBrush(QColor(230, 60, 40));
+    p.drawEllipse(QPointF(30, 214), 7, 7);
+    p.drawRect(QRectF(23, 222, 14, 16));
+    p.setPen(QPen(QColor(230, 60, 40), 4, Qt::SolidLine, Qt::RoundCap));
+    const double a = arm[k] * M_PI / 180;
+    p.drawLine(QPointF(37, 224), QPointF(37 + 10 * std::cos(a), 224 + 10 * std::sin(a)));
+    p.drawLine(QPointF(23, 224), QPointF(16, 234));
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+  }
   // The vertical sign with lights (334, 209), a window with a figure (188, 173)
   // and people in a window (105, 200).
   p.setBrush(QColor(40, 30, 60));
-  p.drawRect(QRectF(334, 209, 29, 48));
+  p.drawRect(QRectF(334, 209, 29, 47));
   p.setPen(Qt::NoPen);
+  const int lights = fr("vsign");
   for (int i = 0; i < 4; ++i) {
-    p.setBrush(i % 2 ? QColor(255, 80, 80) : QColor(255, 240, 120));
+    p.setBrush((i + lights) % 2 ? QColor(255, 80, 80) : QColor(255, 240, 120));
     p.drawEllipse(QPointF(348, 216 + i * 11), 4, 4);
   }
   p.setBrush(QColor(250, 230, 170));
-  p.drawRect(QRectF(188, 173, 33, 22));
+  p.drawRect(QRectF(188, 173, 33, 21));
   p.drawRect(QRectF(105, 200, 46, 30));
-  Person(p, {205, 195}, 22, RandomLook(3));
-  Person(p, {118, 230}, 26, RandomLook(4));
-  Person(p, {136, 230}, 24, RandomLook(5));
+  {
+    p.save();
+    p.setClipRect(QRect(188, 173, 33, 21), Qt::IntersectClip);
+    Person(p, {205.0 - 8 * fr("atWindow"), 197}, 22, RandomLook(3));
+    p.restore();
+    p.save();
+    p.setClipRect(QRect(105, 200, 46, 30), Qt::IntersectClip);
+    const int k = fr("people");
+    PersonLook a = RandomLook(4), b = RandomLook(5);
+    b.armsUp = k == 1;
+    Person(p, {118.0 + 3 * k, 230}, 26, a);
+    Person(p, {136, 230}, 24, b);
+    p.restore();
+  }
   // The far doorway at (667, 210).
   p.setBrush(QColor(60, 50, 50));
   p.drawRect(QRectF(660, 200, 50, 60));
   p.setBrush(QColor(20, 14, 14));
   p.drawRect(QRectF(667, 210, 36, 39));
+  if (const int k = fr("door")) {
+    // Someone comes out of the doorway and goes down the steps.
+    p.save();
+    p.setClipRect(QRect(667, 210, 36, 39), Qt::IntersectClip);
+    Person(p, {685.0 + (k - 1) * 4, 246.0 + (k - 1) * 10}, 30, RandomLook(9));
+    p.restore();
+  }
   // The roof edge: a parapet, then the concrete deck with stains and a drain.
   p.setBrush(QColor(150, 146, 140));
   p.drawRect(QRectF(0, 246, 750, 16));
@@ -204,6 +318,8 @@ void Rooftop(QPainter& p) {
 void DrumCan(QPainter& p, bool tipped) {
   // A rusty oil drum, 94x93, upright or lying on its side.
   p.save();
+  // Upright, it keeps 5 px clear of the far doorway wherever it lands.
+  if (!tipped) p.translate(-6, 0);
   if (tipped) {
     p.translate(47, 46.5);
     p.rotate(70);
@@ -234,14 +350,26 @@ void DrumCan(QPainter& p, bool tipped) {
 
 FOUNDRY_SHEET(KOJO) {
   using namespace iv::stage;
+  using namespace iv::stage::site;
   QImage& img = c.image();
-  PaintStage(img, [](QPainter& p) {
-    Sky(p);
-    City(p);
-    Rooftop(p);
-    Crane(p);
-  });
-  Grain(img, QRect(0, 0, 750, 336), 3, 3);
+  const AnimatedStage stage{[](QPainter& p, const Frames& fr) {
+                              Sky(p, fr("cloud"));
+                              City(p, fr);
+                              Rooftop(p, fr);
+                              Crane(p, fr("sign") == 0 ? 2 : fr("sign") - 1);
+                            },
+                            3, 3};
+  PaintAnimatedStage(img, stage);
+  const char* cycle[] = {"cloud", "dangler", "window", "cars", "carsRight", "carsFar", "carsLeft", "billboard"};
+  for (int i = 0; i < 8; ++i) SpotFrames(img, stage, CycleSpots[i], cycle[i], 3);
+  SpotFrames(img, stage, Door, "door", DoorFrames);
+  const char* two[] = {"vsign", "atWindow", "people"};
+  for (int i = 0; i < 3; ++i) SpotFrames(img, stage, TwoFrameSpots[i], two[i], 2);
+  // The sign's swing frames: part "sign" k + 1 shows swing frame k, so
+  // that frame 0 of the part is the stage at rest.
+  for (int d = 0; d < SignFrames; ++d)
+    CopyArea(img, Sign.frameX(d), Sign.frameY(d), stage.render(Frames("sign", d == 2 ? 0 : d + 1)),
+             QRect(Sign.x, Sign.y, Sign.w, Sign.h));
   // The sign's rest picture is the sign as the stage shows it.
   CopyArea(img, SignRest.x, SignRest.y, img, QRect(SignPlace.x, SignPlace.y, SignPlace.w, SignPlace.h));
   // The drum can: the clean roof under its start place goes to its buffer;
@@ -253,7 +381,11 @@ FOUNDRY_SHEET(KOJO) {
   // Its picture's first row is the upright picture's last, empty in both.
   MaskedSprite(img, TippedPicture.x, TippedPicture.y, TippedMask.x, TippedMask.y, TippedPicture.w, TippedPicture.h,
                [](QPainter& p) { DrumCan(p, true); });
-  stagemarks::MarkStage(c, 2);
-  for (const Rect& r : {CanBuffer, CanPicture, CanMask, TippedPicture, TippedMask, SignRest})
+  stagemarks::MarkStage(c, 2, false);
+  for (const Spot& s : CycleSpots) stagemarks::MarkSpot(c, s, 3);
+  stagemarks::MarkSpot(c, Door, DoorFrames);
+  for (const Spot& s : TwoFrameSpots) stagemarks::MarkSpot(c, s, 2);
+  stagemarks::MarkSpot(c, Sign, SignFrames);
+  for (const Rect& r : {CanStart, CanBuffer, CanPicture, CanMask, TippedPicture, TippedMask, SignRest})
     c.mark(r.label, r.x, r.y, r.w, r.h);
 }

@@ -6,8 +6,10 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "assets/StageRegions.h"
+#include "assets/ForestRegions.h"
 #include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/ForestFolk.h"
+#include "tools/foundry/scenery/Animate.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -16,7 +18,19 @@ namespace {
 using namespace scenery;
 const QColor InkC(14, 10, 16);
 
+const QColor StreamBlue(70, 140, 190);
+QPainterPath Stream() {
+  QPainterPath stream;
+  stream.moveTo(186, 238);
+  stream.cubicTo(240, 226, 300, 208, 430, 206);
+  stream.lineTo(440, 216);
+  stream.cubicTo(310, 220, 250, 240, 192, 250);
+  stream.closeSubpath();
+  return stream;
+}
+
 void PaintFarLayer(QPainter& p, const QRect& r) {
+  p.setClipRect(r);
   // Dusk sky, clouds, a range of blue mountains and a pale moon.
   QLinearGradient g(0, r.top(), 0, r.bottom());
   g.setColorAt(0, QColor(60, 40, 110));
@@ -147,14 +161,8 @@ void ForestFront(QPainter& p) {
     p.drawEllipse(QPointF(rng.below(750), 210 + rng.below(126)), 3 + rng.below(4), 1 + rng.below(2));
   }
   // The stream winding out of the pool across the clearing.
-  p.setBrush(QColor(70, 140, 190));
-  QPainterPath stream;
-  stream.moveTo(186, 238);
-  stream.cubicTo(240, 226, 300, 208, 430, 206);
-  stream.lineTo(440, 216);
-  stream.cubicTo(310, 220, 250, 240, 192, 250);
-  stream.closeSubpath();
-  p.drawPath(stream);
+  p.setBrush(StreamBlue);
+  p.drawPath(Stream());
   p.setBrush(QColor(200, 240, 255, 170));
   for (auto r : {QRectF(201, 231, 41, 3), QRectF(289, 216, 48, 3), QRectF(339, 210, 71, 3)}) p.drawRect(r);
   // Roots and stones along the ground line, mushrooms in the front.
@@ -206,28 +214,146 @@ void HeadsAndWater(QPainter& p) {
   p.drawRect(QRectF(248, 202, 6, 30));
 }
 
+// The moving part of each water spot at phase a: streaks running down the
+// fall, rings spreading over the pool, drops in the trickle, glints
+// drifting along the stream.
+void WaterOverlay(QPainter& p, int spot, int a) {
+  p.setPen(Qt::NoPen);
+  switch (spot) {
+    case 0:  // the waterfall
+      p.setPen(QPen(QColor(255, 255, 255, 210), 2, Qt::SolidLine, Qt::RoundCap));
+      for (int x = 451; x < 486; x += 6)
+        for (int y = 150 + a * 10 + (x % 4) * 5; y < 270; y += 30) p.drawLine(QPointF(x, y), QPointF(x, y + 11));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(240, 250, 255, 220));
+      for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(452 + i * 11 + a * 3, 259 - (i + a) % 3 * 2), 4, 2.5);
+      break;
+    case 1: {  // the pool
+      QPainterPath pool;
+      pool.addEllipse(QRectF(349, 236, 150, 34));
+      p.setClipPath(pool, Qt::IntersectClip);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(220, 245, 255, 200), 1.5));
+      for (int r = 14 + a * 12; r < 110; r += 36) p.drawEllipse(QPointF(466, 252), r, r * 0.26);
+      break;
+    }
+    case 2:  // the small head's trickle
+      p.setBrush(QColor(240, 252, 255));
+      for (int y = 206 + a * 10; y < 240; y += 30) p.drawEllipse(QRectF(249, y, 4, 6));
+      p.drawEllipse(QRectF(246 + a, 232, 3, 2));
+      break;
+    default: {  // glints along the stream
+      p.setClipPath(Stream(), Qt::IntersectClip);
+      p.setBrush(StreamBlue);
+      p.drawRect(QRectF(180, 200, 260, 60));
+      p.setBrush(QColor(210, 245, 255, 220));
+      const QRectF bands[3] = {QRectF(201, 231, 41, 3), QRectF(289, 216, 48, 3), QRectF(339, 210, 71, 3)};
+      const QRectF& b = bands[spot - 3];
+      for (double x = b.left() - 14 + a * 5; x < b.right(); x += 14) p.drawRoundedRect(QRectF(x, b.top(), 8, 2.5), 1, 1);
+      break;
+    }
+  }
+}
+
+bool InWindow(int x, int y) {
+  for (const iv::stage::FarWindow& w : iv::stage::FarWindows)
+    if (x >= w.target.x && x < w.target.x + w.target.w && y >= w.target.y && y < w.target.y + w.target.h) return true;
+  return false;
+}
+
+QRect At(const iv::stage::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
+
 }  // namespace
 
 FOUNDRY_SHEET(MORI) {
   using namespace iv::stage;
+  using namespace iv::stage::forest;
   QImage& img = c.image();
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    PaintFarLayer(p, QRect(FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h));
+    PaintFarLayer(p, At(FarLayer));
+  }
+  Grain(img, At(FarLayer), 3, 7);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setClipRect(QRect(0, 0, VisibleW, VisibleH));
     ForestBack(p);
   }
   // The two gaps in the trees show the far layer as the camera at rest sees it.
-  for (const FarWindow& w : FarWindows)
-    CopyArea(img, w.target.x, w.target.y, img,
-             QRect(w.sourceX - RestScrollX, w.sourceY - RestScrollY, w.target.w, w.target.h));
-  PaintStage(img, [](QPainter& p) {
+  auto farAtRest = [](int x, int y) {
+    for (const FarWindow& w : FarWindows)
+      if (w.target.x <= x && x < w.target.x + w.target.w && w.target.y <= y && y < w.target.y + w.target.h)
+        return QPoint(x - w.target.x + w.sourceX - RestScrollX, y - w.target.y + w.sourceY - RestScrollY);
+    return QPoint(x, y);
+  };
+  // In front of them a pixel is either far sky or forest, never a blend of
+  // the two: the covers drawn each tick repaint the forest part exactly.
+  QImage front = Layer(VisibleW, VisibleH, [](QPainter& p) {
     ForestFront(p);
     HeadsAndWater(p);
   });
-  Grain(img, QRect(0, 0, 750, 336), 3, 5);
-  stagemarks::MarkStage(c, 4);
+  for (int y = 0; y < VisibleH; ++y)
+    for (int x = 0; x < VisibleW; ++x)
+      if (InWindow(x, y)) {
+        const QRgb f = front.pixel(x, y);
+        front.setPixel(x, y, qAlpha(f) >= 128 ? (f | 0xFF000000u) : (f & 0x00FFFFFFu));
+      }
+  {
+    QPainter p(&img);
+    p.drawImage(0, 0, front);
+  }
+  Grain(img, QRect(0, 0, VisibleW, VisibleH), 3, 5);
+  for (int y = 0; y < VisibleH; ++y)
+    for (int x = 0; x < VisibleW; ++x)
+      if (InWindow(x, y) && qAlpha(front.pixel(x, y)) == 0) img.setPixel(x, y, img.pixel(farAtRest(x, y)));
+
+  // The water's three frames, the first of them the stage itself: the
+  // painting so far with only the water's moving parts drawn over it.
+  const QImage base = img.copy(0, 0, VisibleW, VisibleH);
+  const AnimatedStage water{[&base](QPainter& p, const Frames& f) {
+                              p.drawImage(0, 0, base);
+                              for (int i = 0; i < int(std::size(Water)); ++i) {
+                                p.save();
+                                p.setClipRect(QRect(Water[i].x, Water[i].y, Water[i].w, Water[i].h));
+                                WaterOverlay(p, i, f("water"));
+                                p.restore();
+                              }
+                            },
+                            0, 1};
+  PaintAnimatedStage(img, water);
+  for (const Spot& spot : Water) SpotFrames(img, water, spot, "water", WaterFrames);
+
+  // The covers: the forest in front of the windows, cut from the stage.
+  for (const Cover& cv : Covers) {
+    const Sprite& s = cv.sprite;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x) {
+        const int sx = cv.x + x, sy = cv.y + y;
+        const bool forest = InWindow(sx, sy) && qAlpha(front.pixel(sx, sy)) == 255;
+        img.setPixel(s.maskX + x, s.maskY + y, forest ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        img.setPixel(s.picX + x, s.picY + y, forest ? img.pixel(sx, sy) : qRgb(0, 0, 0));
+      }
+  }
+
+  using scenery::forest::Bear;
+  SpriteFrames(img, iv::stage::forest::Bear, CreatureFrames, [](QPainter& p, int k) { Bear(p, k, BearEmptyFrom); });
+  SpriteFrames(img, iv::stage::forest::Flock, CreatureFrames, scenery::forest::Flock);
+  // The far flock shows as black silhouettes: its picture is all black.
+  QPainter(&img).fillRect(QRect(iv::stage::forest::Flock.picX, iv::stage::forest::Flock.picY, iv::stage::forest::Flock.w, iv::stage::forest::Flock.h * CreatureFrames), Qt::black);
+  SpriteFrames(img, iv::stage::forest::Flyer, CreatureFrames, scenery::forest::Flyer);
+  SpriteFrames(img, iv::stage::forest::Rabbit, CreatureFrames, scenery::forest::Rabbit);
+  SpriteFrames(img, iv::stage::forest::Plane, 1, [](QPainter& p, int) { scenery::forest::Plane(p); });
+
+  stagemarks::MarkStage(c, 4, false);
   c.mark("far layer", FarLayer.x, FarLayer.y, FarLayer.w, FarLayer.h);
   for (const FarWindow& w : FarWindows) c.mark(w.target.label, w.target.x, w.target.y, w.target.w, w.target.h);
+  for (const Spot& spot : Water) stagemarks::MarkSpot(c, spot, WaterFrames);
+  for (const Cover& cv : Covers) stagemarks::MarkSprite(c, cv.sprite, 1);
+  for (const Sprite& s : {iv::stage::forest::Bear, iv::stage::forest::Flock, iv::stage::forest::Flyer,
+                          iv::stage::forest::Rabbit})
+    stagemarks::MarkSprite(c, s, CreatureFrames);
+  stagemarks::MarkSprite(c, iv::stage::forest::Plane, 1);
+  for (const Rect& r : {BearSave, PlaneSave, FlockSave, FlyerSave, RabbitSave}) c.mark(r.label, r.x, r.y, r.w, r.h);
 }

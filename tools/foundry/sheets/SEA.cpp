@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/StageRegions.h"
+#include "assets/SeaRegions.h"
 #include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/Animate.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -114,8 +115,9 @@ void Beach(QPainter& p) {
   }
 }
 
-void Lighthouse(QPainter& p) {
-  // The rocky point with the lighthouse, at the spot the animation uses.
+void Lighthouse(QPainter& p, int frame) {
+  // The rocky point with the lighthouse; its beam swings from side to side
+  // and the gulls wheel, all inside the spot the animation copies.
   p.setPen(QPen(QColor(30, 20, 40), 1.5));
   p.setBrush(QColor(70, 50, 80));
   p.drawPolygon(QPolygonF({{560, 174}, {590, 150}, {630, 146}, {680, 156}, {720, 172}}));
@@ -128,16 +130,18 @@ void Lighthouse(QPainter& p) {
   p.drawRect(QRectF(621, 110, 18, 8));
   p.setBrush(QColor(255, 250, 160));
   p.drawEllipse(QPointF(630, 113), 4, 3);
-  QPolygonF beam({{630, 113}, {700, 100}, {700, 126}});
+  const double end = frame ? 584 : 676;
+  QPolygonF beam({{630, 113}, {end, 102}, {end, 124}});
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 250, 200, 70));
+  p.setBrush(QColor(255, 250, 200, 90));
   p.drawPolygon(beam);
-  // Gulls over it.
   p.setPen(QPen(QColor(40, 30, 50), 1.6));
   p.setBrush(Qt::NoBrush);
-  for (auto g : {QPointF(600, 126), QPointF(664, 120), QPointF(650, 136)}) {
-    p.drawArc(QRectF(g.x() - 6, g.y(), 6, 5), 0, 180 * 16);
-    p.drawArc(QRectF(g.x(), g.y(), 6, 5), 0, 180 * 16);
+  const QPointF gulls[2][3] = {{{600, 126}, {664, 120}, {650, 136}}, {{606, 122}, {658, 126}, {644, 131}}};
+  for (QPointF g : gulls[frame]) {
+    const double lift = frame ? 2.5 : 0;  // wings up, then down
+    p.drawArc(QRectF(g.x() - 6, g.y() - lift, 6, 5 + lift), 0, 180 * 16);
+    p.drawArc(QRectF(g.x(), g.y() - lift, 6, 5 + lift), 0, 180 * 16);
   }
 }
 
@@ -164,9 +168,9 @@ void Palm(QPainter& p, double x, double base, double h, double lean) {
   }
 }
 
-void Surfers(QPainter& p) {
-  // The pair talking by their boards at (10, 190), and one crouching at his
-  // board at (130, 220).
+void Surfers(QPainter& p, int talk, int crouch) {
+  // The pair talking by their boards at (10, 190), one of them waving his
+  // hands about; one crouching at his board at (130, 220), waxing it.
   auto board = [&](double x, double y, double h, QColor c) {
     p.setPen(QPen(QColor(20, 20, 30), 1.5));
     p.setBrush(c);
@@ -176,13 +180,19 @@ void Surfers(QPainter& p) {
   };
   board(14, 196, 88, QColor(240, 90, 60));
   board(84, 200, 84, QColor(60, 170, 230));
-  Person(p, {38, 288}, 86, {QColor(210, 150, 100), QColor(40, 30, 20), QColor(40, 60, 160), QColor(30, 40, 100)});
-  Person(p, {64, 288}, 82, {QColor(230, 170, 120), QColor(220, 180, 60), QColor(240, 80, 120), QColor(240, 80, 120), false, false});
-  board(132, 268, 12, QColor(250, 220, 60));
+  Person(p, {38, 288}, 86,
+         {QColor(210, 150, 100), QColor(40, 30, 20), QColor(40, 60, 160), QColor(30, 40, 100), false, talk == 1});
+  Person(p, {64 + 2.0 * talk, 288}, 82,
+         {QColor(230, 170, 120), QColor(220, 180, 60), QColor(240, 80, 120), QColor(240, 80, 120), false, false});
   p.setPen(QPen(QColor(20, 20, 30), 1.5));
   p.setBrush(QColor(250, 220, 60));
   p.drawRoundedRect(QRectF(130, 266, 58, 12), 6, 6);
-  Person(p, {160, 278}, 50, {QColor(200, 140, 90), QColor(30, 30, 30), QColor(30, 30, 40), QColor(30, 30, 40)});
+  Person(p, {160.0 - 4 * crouch, 278}, 50,
+         {QColor(200, 140, 90), QColor(30, 30, 30), QColor(30, 30, 40), QColor(30, 30, 40), false, crouch == 1});
+  // The wax block in his hand.
+  p.setPen(QPen(QColor(20, 20, 30), 1));
+  p.setBrush(QColor(250, 250, 250));
+  p.drawRect(QRectF(crouch ? 146 : 168, crouch ? 240 : 262, 6, 4));
 }
 
 void BeachHut(QPainter& p, double x) {
@@ -235,24 +245,43 @@ void LifeguardChair(QPainter& p, double x, double base) {
   p.drawLine(QPointF(x + 15, base - 100), QPointF(x + 15, base - 72));
 }
 
+// The three figures of the runner group, in white training clothes.
+void RunnerGroup(QPainter& p, int frame) {
+  static const PersonLook looks[] = {
+      {QColor(230, 180, 140), QColor(30, 24, 20), QColor(250, 250, 250), QColor(240, 240, 245)},
+      {QColor(210, 150, 100), QColor(60, 40, 20), QColor(245, 245, 250), QColor(235, 235, 240)},
+      {QColor(240, 200, 160), QColor(20, 20, 24), QColor(250, 250, 245), QColor(240, 240, 240)},
+  };
+  for (int i = 0; i < 3; ++i)
+    Runner(p, QPointF(36 + i * 60, 100 - (i % 2) * 3), 84 + (i % 2) * 6, looks[i], -1, (frame + i) % 2);
+}
+
 }  // namespace
 
 FOUNDRY_SHEET(SEA) {
+  using namespace iv::stage;
   QImage& img = c.image();
-  PaintStage(img, [](QPainter& p) {
-    Sky(p);
-    Sea(p);
-    Lighthouse(p);
-    Beach(p);
-    BeachHut(p, 250);
-    BeachHut(p, 520);
-    Palm(p, 220, 256, 120, -20);
-    Palm(p, 716, 256, 140, 14);
-    Palm(p, 360, 254, 90, 10);
-    Umbrella(p, 440, 262, QColor(250, 250, 250), QColor(230, 60, 90));
-    LifeguardChair(p, 640, 262);
-    Surfers(p);
-  });
-  Grain(img, QRect(0, 0, 750, 336), 3, 1);
-  stagemarks::MarkStage(c, 0);
+  const AnimatedStage stage{[](QPainter& p, const Frames& fr) {
+                              Sky(p);
+                              Sea(p);
+                              Lighthouse(p, fr("lighthouse"));
+                              Beach(p);
+                              BeachHut(p, 250);
+                              BeachHut(p, 520);
+                              Palm(p, 220, 256, 120, -20);
+                              Palm(p, 716, 256, 140, 14);
+                              Palm(p, 360, 254, 90, 10);
+                              Umbrella(p, 440, 262, QColor(250, 250, 250), QColor(230, 60, 90));
+                              LifeguardChair(p, 640, 262);
+                              Surfers(p, fr("surfers"), fr("crouch"));
+                            },
+                            3, 1};
+  PaintAnimatedStage(img, stage);
+  const char* parts[] = {"surfers", "crouch", "lighthouse"};
+  for (int i = 0; i < 3; ++i) SpotFrames(img, stage, sea::Spots[i], parts[i], 2);
+  SpriteFrames(img, sea::Runners, 2, RunnerGroup);
+  stagemarks::MarkStage(c, 0, false);
+  for (const Spot& spot : sea::Spots) stagemarks::MarkSpot(c, spot, 2);
+  stagemarks::MarkSprite(c, sea::Runners, 2);
+  c.mark(sea::RunnerSave.label, sea::RunnerSave.x, sea::RunnerSave.y, sea::RunnerSave.w, sea::RunnerSave.h);
 }

@@ -6,8 +6,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "assets/StageRegions.h"
+#include "assets/StreetRegions.h"
 #include "tools/foundry/Foundry.h"
+#include "tools/foundry/scenery/Animate.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -55,7 +56,7 @@ void Sky(QPainter& p) {
   }
 }
 
-void Billboard(QPainter& p) {
+void Billboard(QPainter& p, int earring) {
   // A huge face on the billboard at the top left; the animation swings her earring.
   p.setPen(QPen(QColor(10, 10, 10), 2));
   p.setBrush(QColor(30, 30, 40));
@@ -73,13 +74,268 @@ void Billboard(QPainter& p) {
   p.drawEllipse(QPointF(74, 36), 3, 2);
   p.setBrush(QColor(220, 30, 60));
   p.drawEllipse(QPointF(65, 54), 7, 3);
+  // Her earring swings inside its spot (90, 11) 35x23.
   p.setPen(QPen(QColor(250, 220, 60), 2));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(103, 22), 5, 7);
+  const double swing[] = {0, 4, -3};
+  p.drawLine(QPointF(100, 13), QPointF(103 + swing[earring] * 0.5, 15));
+  p.drawEllipse(QPointF(103 + swing[earring], 23), 5, 7);
+  p.setBrush(QColor(255, 250, 200));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(103 + swing[earring], 30), 1.5 + (earring == 1), 1.5 + (earring == 1));
   NeonText(p, "LIP", QRectF(110, 30, 38, 22), 16, QColor(80, 220, 255));
 }
 
-void Storefronts(QPainter& p) {
+// The smoke of the woman in the doorway, rising in its spot (40, 160) 50x30.
+void Smoke(QPainter& p, int k) {
+  p.setPen(QPen(QColor(200, 200, 200, 160), 2));
+  p.drawLine(QPointF(72, 176), QPointF(76 + k, 168 - k * 2));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(220, 220, 230, 120));
+  const QPointF puffs[3][2] = {{{80, 166}, {84, 163}}, {{79, 168}, {85, 164}}, {{82, 170}, {86, 162}}};
+  for (int i = 0; i < 2; ++i) p.drawEllipse(puffs[k][i], 3 + i + k * 0.5, 2 + i);
+  p.setBrush(QColor(255, 120, 40));
+  p.drawEllipse(QPointF(72, 176), 1.6, 1.6);
+}
+
+// The lamp's bulb and its inner halo flicker; the wide glow stays.
+void AlleyLamp(QPainter& p, int k) {
+  p.setPen(Qt::NoPen);
+  if (k == 0) {
+    QRadialGradient halo(255, 174, 16);
+    halo.setColorAt(0, QColor(255, 250, 210, 200));
+    halo.setColorAt(1, QColor(255, 230, 160, 0));
+    p.setBrush(halo);
+    p.drawEllipse(QPointF(255, 174), 16, 14);
+  }
+  p.setBrush(k ? QColor(150, 130, 90) : QColor(255, 244, 190));
+  p.drawEllipse(QPointF(255, 170), 6, 5);
+}
+
+// The alley scene. A passer-by comes out from behind the crates and runs
+// off, while the cloaked figure opens his cloak. Everything that changes
+// lies above row 187: the motorbikes' lanes start there, and their save
+// and restore, which frame the scene's drawing, must find the same picture
+// below that row in every frame.
+void Alley(QPainter& p, int passer, int cloaked) {
+  constexpr double Lane = 187;
+  p.save();
+  p.setClipRect(QRectF(0, 0, 750, Lane), Qt::IntersectClip);
+  // The passer-by, seen from the chest up over the crates.
+  if (passer > 0) {
+    static const double xs[] = {0, 286, 270, 258, 240};
+    const double x = xs[passer];
+    const PersonLook look{QColor(240, 200, 160), QColor(40, 30, 20), QColor(60, 160, 90), QColor(40, 40, 60)};
+    if (passer < 3)
+      Person(p, {x, Lane + 22}, 46 - (passer == 1 ? 6 : 0), look);
+    else
+      Runner(p, {x, Lane + 20}, 46, look, -1, passer % 2);
+  }
+  // The cloaked figure's head and the cloak's top, spreading open.
+  p.setPen(QPen(QColor(10, 10, 10), 1.5));
+  const double spread = cloaked * 7;
+  p.setBrush(QColor(30, 30, 40));
+  p.drawPolygon(QPolygonF({{206, 232}, {212 - spread, 180}, {222, 172}, {230 + spread, 180}, {232, 232}}));
+  if (cloaked > 0) {
+    p.setBrush(QColor(170, 20, 40));
+    p.drawPolygon(QPolygonF({{214, 181}, {212 - spread, 181}, {210 - spread * 0.7, Lane + 2}, {214, Lane + 2}}));
+    p.drawPolygon(QPolygonF({{226, 181}, {230 + spread, 181}, {230 + spread * 0.7, Lane + 2}, {226, Lane + 2}}));
+    p.setBrush(QColor(240, 220, 120));
+    p.drawRect(QRectF(215, 182, 10, 8));
+  }
+  p.setBrush(QColor(230, 200, 170));
+  p.drawEllipse(QPointF(220, 176), 5, 6);
+  p.setBrush(QColor(20, 20, 24));
+  p.drawChord(QRectF(214, 168, 12, 10), 0, 180 * 16);
+  p.restore();
+  // Below the lane's top nothing moves: the crates and the cloak's hem.
+  p.setPen(QPen(QColor(10, 10, 10), 1.5));
+  p.setBrush(QColor(30, 30, 40));
+  p.drawPolygon(QPolygonF({{206, 232}, {208, Lane}, {232, Lane}, {232, 232}}));
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(QColor(130 - i * 10, 90, 50));
+    p.drawRect(QRectF(236 + i * 20, Lane, 19, 22));
+    p.setPen(QPen(QColor(80, 50, 30), 1));
+    p.drawLine(QPointF(236 + i * 20, Lane + 11), QPointF(255 + i * 20, Lane + 11));
+    p.setPen(QPen(QColor(10, 10, 10), 1.5));
+  }
+}
+
+// A few stars over the roof at (484, 17), 19x22, twinkling in turn.
+void Twinkle(QPainter& p, int k) {
+  const QPointF stars[] = {{488, 22}, {497, 29}, {490, 35}};
+  for (int i = 0; i < 3; ++i) {
+    const bool bright = i == k;
+    p.setPen(QPen(QColor(255, 255, 220, bright ? 230 : 90), 1));
+    const double r = bright ? 3.5 : 1.5;
+    p.drawLine(stars[i] - QPointF(r, 0), stars[i] + QPointF(r, 0));
+    p.drawLine(stars[i] - QPointF(0, r), stars[i] + QPointF(0, r));
+  }
+}
+
+// The yellow "24H" sign at (423, 20), 45x26, with lights chasing round it.
+void PaintYellowSign(QPainter& p, int k) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 10, 10));
+  p.drawRect(QRectF(423, 20, 45, 26));
+  p.save();
+  p.setClipRect(QRect(423, 20, 45, 26), Qt::IntersectClip);
+  NeonText(p, "24H", QRectF(427, 23, 37, 20), 14, QColor(255, 230, 60));
+  p.restore();
+  for (int i = 0; i < 12; ++i) {
+    const QPointF at = i < 6 ? QPointF(426 + i * 7.8, 22) : QPointF(426 + (i - 6) * 7.8, 44);
+    p.setBrush((i + k) % 4 == 0 ? QColor(255, 255, 200) : QColor(150, 110, 20));
+    p.drawEllipse(at, 1.3, 1.3);
+  }
+}
+
+// The rubbish bin at (572, 190); someone inside lifts the lid to peep out.
+void Bin(QPainter& p, int k) {
+  p.setPen(QPen(QColor(10, 10, 10), 1.5));
+  if (k > 0) {
+    const double top = k == 1 ? 201 : 197;
+    p.setBrush(QColor(20, 16, 20));
+    p.drawRect(QRectF(575, top, 23, 206 - top));
+    p.setBrush(QColor(230, 190, 150));
+    if (k == 2) p.drawChord(QRectF(579, top + 1, 15, 14), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QPointF(583, top + 4), 1.8, 1.5);
+    p.drawEllipse(QPointF(590, top + 4), 1.8, 1.5);
+    p.setBrush(QColor(10, 10, 10));
+    p.drawEllipse(QPointF(583 + (k - 1), top + 4), 0.8, 0.8);
+    p.drawEllipse(QPointF(590 + (k - 1), top + 4), 0.8, 0.8);
+    p.setPen(QPen(QColor(10, 10, 10), 1.5));
+  }
+  p.setBrush(QColor(90, 110, 100));
+  p.drawRect(QRectF(574, 206, 25, 34));
+  p.setBrush(QColor(120, 140, 130));
+  const double lid[] = {200, 193, 191};
+  p.save();
+  p.translate(573, lid[k] + 3);
+  p.rotate(k == 2 ? -14 : 0);
+  p.drawRect(QRectF(-1, -3, 29, 7));
+  p.restore();
+}
+
+// The red scooter parked at (50, 240), its indicator blinking.
+void Scooter(QPainter& p, int k) {
+  p.setPen(QPen(QColor(10, 10, 10), 1.5));
+  p.setBrush(QColor(20, 20, 20));
+  p.drawEllipse(QPointF(56, 266), 6, 6);
+  p.drawEllipse(QPointF(86, 266), 6, 6);
+  p.setBrush(QColor(220, 30, 30));
+  p.drawPolygon(QPolygonF({{50, 262}, {60, 248}, {80, 250}, {90, 262}, {84, 264}, {56, 264}}));
+  p.drawRect(QRectF(80, 240, 4, 12));
+  p.setPen(Qt::NoPen);
+  const QColor blink[] = {QColor(120, 70, 10), QColor(255, 170, 30), QColor(255, 230, 120)};
+  p.setBrush(blink[k]);
+  p.drawEllipse(QPointF(85, 243), 2.5, 2);
+  p.drawEllipse(QPointF(52, 256), 2, 2);
+}
+
+// The small figures lying along the bottom edge, each stirring between its
+// two frames: a bald head, a dark shape, a red-haired head, a small olive
+// turtle and a weed in a crack.
+void EdgeFigures(QPainter& p, const Frames& fr) {
+  p.setPen(QPen(QColor(10, 10, 10), 1.2));
+  p.setBrush(QColor(60, 60, 80));
+  p.drawRoundedRect(QRectF(56, 332, 58, 10), 4, 4);
+  const int bald = fr("bald");
+  p.setBrush(QColor(230, 190, 150));
+  p.drawEllipse(QRectF(70 + bald * 3, 323 - bald * 1, 30, 16));
+  p.setBrush(QColor(250, 230, 210));
+  p.drawEllipse(QRectF(78 + bald * 4, 326 - bald, 8, 4));
+  const int shape = fr("shape");
+  p.setBrush(QColor(30, 26, 40));
+  p.drawRoundedRect(QRectF(156 + shape * 2, 322 + shape, 39 - shape * 2, 18), 8, 8);
+  p.setBrush(QColor(200, 200, 60));
+  p.drawEllipse(QPointF(170 + shape * 12, 328 + shape), 1.5, 1.5);
+  const int red = fr("redhead");
+  p.setBrush(QColor(200, 60, 30));
+  p.drawEllipse(QRectF(314, 314, 30, 26));
+  p.setBrush(QColor(240, 200, 160));
+  p.drawEllipse(QRectF(red ? 318 : 320, 324, red ? 22 : 18, 14));
+  if (red) {
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(QPointF(325, 330), 1.2, 1.2);
+    p.drawEllipse(QPointF(333, 330), 1.2, 1.2);
+  }
+  const int olive = fr("olive");
+  p.setBrush(QColor(110, 120, 60));
+  p.drawRoundedRect(QRectF(374 + olive * 3, 326, 27, 10), 5, 5);
+  p.setBrush(QColor(140, 150, 80));
+  p.drawEllipse(QPointF(olive ? 404 : 376, 331), 3, 2.5);
+  p.setPen(QPen(QColor(60, 130, 50), 2, Qt::SolidLine, Qt::RoundCap));
+  const int weed = fr("weed");
+  for (int k = 0; k < 5; ++k)
+    p.drawLine(QPointF(486, 336), QPointF(476 + k * 5 + (weed ? 4 : 0), 324 + (k % 2) * 4 + weed));
+}
+
+// A motorbike with its rider, w x h, heading towards dir; frame 0 and 1
+// turn the wheels' spokes and puff the exhaust.
+void Motorbike(QPainter& p, double w, double h, int dir, QColor body, QColor helmet, QColor jacket, int frame) {
+  p.save();
+  if (dir < 0) {
+    p.translate(w, 0);
+    p.scale(-1, 1);
+  }
+  const QColor ink(12, 10, 14);
+  const double r = h * 0.17, wy = h - r - 2, rear = w * 0.24, front = w * 0.76;
+  for (double cx : {rear, front}) {
+    p.setPen(QPen(ink, 2));
+    p.setBrush(QColor(30, 30, 34));
+    p.drawEllipse(QPointF(cx, wy), r, r);
+    p.setBrush(QColor(170, 170, 180));
+    p.drawEllipse(QPointF(cx, wy), r * 0.45, r * 0.45);
+    p.setPen(QPen(QColor(220, 220, 230), 1.2));
+    for (int s = 0; s < 3; ++s) {
+      const double a = (s * 60 + frame * 30) * M_PI / 180;
+      p.drawLine(QPointF(cx - r * 0.42 * std::cos(a), wy - r * 0.42 * std::sin(a)),
+                 QPointF(cx + r * 0.42 * std::cos(a), wy + r * 0.42 * std::sin(a)));
+    }
+  }
+  // Exhaust puffs behind.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 200, 210, 200));
+  p.drawEllipse(QPointF(rear - r - 4 - frame * 5, wy - 2), 4 + frame * 2, 3 + frame);
+  // Frame, tank and seat.
+  p.setPen(QPen(ink, 2));
+  p.setBrush(body);
+  QPolygonF frameShape({{rear, wy}, {rear + r * 0.6, wy - r * 1.4}, {front - r * 1.2, wy - r * 1.8},
+                        {front - r * 0.3, wy - r * 1.2}, {front, wy}, {front - r * 1.5, wy - r * 0.4}});
+  p.drawPolygon(frameShape);
+  p.setBrush(QColor(40, 40, 44));
+  p.drawRoundedRect(QRectF(rear + r * 0.2, wy - r * 1.85, r * 2.4, r * 0.5), 3, 3);
+  p.setPen(QPen(QColor(190, 190, 200), 3));
+  p.drawLine(QPointF(front, wy), QPointF(front - r * 0.8, wy - r * 2.6));
+  p.setPen(QPen(ink, 2));
+  p.setBrush(QColor(255, 250, 200));
+  p.drawEllipse(QPointF(front - r * 0.55, wy - r * 2.2), 4, 4);
+  // The rider, leaning over the tank.
+  const double bob = frame ? 1 : 0;
+  const double hipX = rear + r * 1.3, hipY = wy - r * 1.9 + bob;
+  p.setPen(QPen(ink, 9, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(hipX, hipY), QPointF(hipX + r * 1.2, hipY + r * 0.9));
+  p.setPen(QPen(QColor(40, 40, 60), 7, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(hipX, hipY), QPointF(hipX + r * 1.2, hipY + r * 0.9));
+  p.setPen(QPen(ink, 14, Qt::SolidLine, Qt::RoundCap));
+  const QPointF shoulder(hipX + r * 1.1, hipY - r * 1.6);
+  p.drawLine(QPointF(hipX, hipY), shoulder);
+  p.setPen(QPen(jacket, 12, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(hipX, hipY), shoulder);
+  p.setPen(QPen(jacket.darker(120), 6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(shoulder, QPointF(front - r * 0.8, wy - r * 2.5));
+  p.setPen(QPen(ink, 2));
+  p.setBrush(helmet);
+  const QPointF head(shoulder.x() + r * 0.4, shoulder.y() - r * 0.7);
+  p.drawEllipse(head, r * 0.75, r * 0.7);
+  p.setBrush(QColor(40, 60, 90));
+  p.drawChord(QRectF(head.x() - r * 0.1, head.y() - r * 0.4, r * 0.85, r * 0.8), -90 * 16, 180 * 16);
+  p.restore();
+}
+
+void Storefronts(QPainter& p, const Frames& fr) {
   // Left: a bar with a doorway where a woman smokes, and the scooter below.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(60, 30, 40));
@@ -87,8 +343,7 @@ void Storefronts(QPainter& p) {
   p.setBrush(QColor(250, 200, 120));
   p.drawRect(QRectF(36, 156, 58, 72));
   Person(p, {64, 228}, 66, {QColor(250, 210, 180), QColor(180, 30, 60), QColor(150, 20, 80), QColor(20, 20, 30), true});
-  p.setPen(QPen(QColor(200, 200, 200, 160), 2));
-  p.drawLine(QPointF(72, 176), QPointF(84, 160));
+  Smoke(p, fr("smoker"));
   Neon(p, [] { QPainterPath a; a.addRect(4, 146, 28, 60); return a; }(), QColor(255, 60, 120), 2);
   NeonText(p, "BAR", QRectF(4, 150, 28, 52), 11, QColor(255, 240, 120));
   // The hotel with its sign.
@@ -96,13 +351,24 @@ void Storefronts(QPainter& p) {
   p.setPen(QPen(QColor(20, 10, 10), 2));
   p.setBrush(QColor(40, 10, 20));
   p.drawRect(QRectF(200, 30, 61, 41));
-  NeonText(p, "HOTEL", QRectF(202, 32, 57, 18), 13, QColor(255, 80, 80));
-  NeonText(p, "ROSE", QRectF(202, 50, 57, 18), 13, QColor(255, 200, 80));
+  {
+    // The two words light in turn, then together.
+    const int k = fr("hotel");
+    p.save();
+    p.setClipRect(QRect(200, 30, 61, 41), Qt::IntersectClip);
+    NeonText(p, "HOTEL", QRectF(202, 32, 57, 18), 13, k == 2 ? QColor(90, 30, 30) : QColor(255, 80, 80));
+    NeonText(p, "ROSE", QRectF(202, 50, 57, 18), 13, k == 1 ? QColor(90, 70, 30) : QColor(255, 200, 80));
+    p.restore();
+  }
   // The column of lights at (164, 76).
-  for (int i = 0; i < 6; ++i) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(i % 2 ? QColor(255, 240, 120) : QColor(80, 240, 255));
-    p.drawEllipse(QPointF(170 + i * 9, 85), 3.5, 3.5);
+  {
+    // The lights chase along it.
+    static const QColor chase[] = {QColor(255, 240, 120), QColor(80, 240, 255), QColor(255, 80, 160)};
+    for (int i = 0; i < 6; ++i) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(chase[(i + fr("column")) % 3]);
+      p.drawEllipse(QPointF(170 + i * 9, 85), 3.5, 3.5);
+    }
   }
   // The alley: a narrow dark gap with a lamp and a cloaked figure.
   VerticalGradient(p, QRect(196, 140, 100, 110), QColor(16, 10, 24), QColor(40, 30, 40));
@@ -113,22 +379,24 @@ void Storefronts(QPainter& p) {
   p.drawEllipse(QPointF(255, 176), 60, 50);
   p.setPen(QPen(QColor(20, 20, 20), 3));
   p.drawLine(QPointF(255, 170), QPointF(255, 250));
-  p.setBrush(QColor(255, 240, 180));
-  p.drawEllipse(QPointF(255, 170), 6, 5);
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  p.setBrush(QColor(30, 30, 40));
-  p.drawPolygon(QPolygonF({{206, 232}, {212, 180}, {222, 172}, {230, 180}, {232, 232}}));
-  p.setBrush(QColor(230, 200, 170));
-  p.drawEllipse(QPointF(220, 176), 5, 6);
+  AlleyLamp(p, fr("lamp"));
+  Alley(p, fr("passer"), fr("cloaked"));
   // The burst-shaped neon sign over the alley.
-  QPainterPath burst;
-  for (int i = 0; i <= 16; ++i) {
-    const double a = M_PI * i / 8, r = i % 2 ? 12 : 22;
-    const QPointF pt(285 + r * std::cos(a), 125 + r * std::sin(a));
-    if (i == 0) burst.moveTo(pt); else burst.lineTo(pt);
+  {
+    // It flashes between two colourings, all inside its 50x50 spot.
+    const int k = fr("neon");
+    QPainterPath burst;
+    for (int i = 0; i <= 16; ++i) {
+      const double a = M_PI * i / 8, r = i % 2 ? 10 : 17;
+      const QPointF pt(285 + r * std::cos(a), 125 + r * std::sin(a));
+      if (i == 0) burst.moveTo(pt); else burst.lineTo(pt);
+    }
+    p.save();
+    p.setClipRect(QRect(260, 100, 50, 50), Qt::IntersectClip);
+    Neon(p, burst, k ? QColor(255, 80, 200) : QColor(255, 230, 40), 2);
+    NeonText(p, "SALE", QRectF(272, 118, 26, 14), 9, k ? QColor(255, 240, 80) : QColor(255, 60, 60));
+    p.restore();
   }
-  Neon(p, burst, QColor(255, 230, 40), 2);
-  NeonText(p, "SALE", QRectF(268, 116, 34, 18), 10, QColor(255, 60, 60));
 
   // Right half: a game centre, a pachinko hall and a karaoke box.
   Building(p, 300, 60, 120, QColor(50, 40, 80), 8);
@@ -145,10 +413,14 @@ void Storefronts(QPainter& p) {
     p.setBrush(QColor(100 + i * 40, 220, 255 - i * 40));
     p.drawRect(QRectF(322 + i * 22, 218, 12, 9));
   }
-  Building(p, 420, 10, 140, QColor(80, 50, 60), 13);
-  p.setBrush(QColor(30, 10, 10));
-  p.drawRect(QRectF(423, 20, 45, 26));
-  NeonText(p, "24H", QRectF(425, 20, 41, 26), 16, QColor(255, 230, 60));
+  // Stars twinkle over its roof, where the yellow sign stands on its frame.
+  Twinkle(p, fr("stars"));
+  Building(p, 420, 46, 140, QColor(80, 50, 60), 13);
+  p.setPen(QPen(QColor(20, 16, 20), 2));
+  p.drawLine(QPointF(430, 46), QPointF(430, 40));
+  p.drawLine(QPointF(461, 46), QPointF(461, 40));
+  PaintYellowSign(p, fr("yellow"));
+  p.setPen(Qt::NoPen);
   p.setBrush(QColor(60, 0, 20));
   p.drawRect(QRectF(430, 100, 124, 44));
   NeonText(p, "PACHINKO", QRectF(432, 102, 120, 40), 19, QColor(255, 90, 200));
@@ -164,12 +436,7 @@ void Storefronts(QPainter& p) {
   NeonText(p, "KARAOKE", QRectF(602, 82, 126, 36), 20, QColor(120, 200, 255));
   p.setBrush(QColor(20, 14, 30));
   p.drawRect(QRectF(560, 170, 190, 80));
-  // The rubbish bin at (572, 190).
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  p.setBrush(QColor(90, 110, 100));
-  p.drawRect(QRectF(574, 206, 25, 34));
-  p.setBrush(QColor(120, 140, 130));
-  p.drawRect(QRectF(572, 200, 29, 7));
+  Bin(p, fr("bin"));
   // Vending machines glowing in the dark.
   for (int i = 0; i < 3; ++i) {
     p.setBrush(i == 1 ? QColor(220, 40, 40) : QColor(40, 120, 220));
@@ -179,7 +446,7 @@ void Storefronts(QPainter& p) {
   }
 }
 
-void Road(QPainter& p) {
+void Road(QPainter& p, const Frames& fr) {
   // Pavement, kerb, then the wet road with neon reflections.
   VerticalGradient(p, QRect(0, 248, 750, 14), QColor(90, 80, 100), QColor(60, 54, 70));
   p.fillRect(0, 262, 750, 4, QColor(150, 150, 160));
@@ -193,13 +460,7 @@ void Road(QPainter& p) {
     p.drawRect(QRectF(rng.below(750), 268 + rng.below(40), 4 + rng.below(20), 1 + rng.below(2)));
   }
   // The red scooter parked on the pavement at (50, 240).
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  p.setBrush(QColor(20, 20, 20));
-  p.drawEllipse(QPointF(56, 266), 6, 6);
-  p.drawEllipse(QPointF(86, 266), 6, 6);
-  p.setBrush(QColor(220, 30, 30));
-  p.drawPolygon(QPolygonF({{50, 262}, {60, 248}, {80, 250}, {90, 262}, {84, 264}, {56, 264}}));
-  p.drawRect(QRectF(80, 240, 4, 12));
+  Scooter(p, fr("scooter"));
 
   // A manhole and a puddle holding the neon.
   p.setPen(QPen(QColor(20, 18, 24), 1.5));
@@ -214,33 +475,46 @@ void Road(QPainter& p) {
   // Small figures lying along the bottom edge, where the animation makes
   // them stir: a bald head, a dark shape, a red-haired head, a small olive
   // shape and a weed in a crack.
-  p.setPen(QPen(QColor(10, 10, 10), 1.2));
-  p.setBrush(QColor(230, 190, 150));
-  p.drawEllipse(QRectF(70, 323, 30, 16));
-  p.setBrush(QColor(60, 60, 80));
-  p.drawRoundedRect(QRectF(56, 332, 58, 10), 4, 4);
-  p.setBrush(QColor(30, 26, 40));
-  p.drawRoundedRect(QRectF(156, 322, 41, 18), 8, 8);
-  p.setBrush(QColor(200, 60, 30));
-  p.drawEllipse(QRectF(314, 314, 30, 26));
-  p.setBrush(QColor(240, 200, 160));
-  p.drawEllipse(QRectF(320, 324, 18, 14));
-  p.setBrush(QColor(110, 120, 60));
-  p.drawRoundedRect(QRectF(374, 326, 31, 12), 5, 5);
-  p.setPen(QPen(QColor(60, 130, 50), 2, Qt::SolidLine, Qt::RoundCap));
-  for (int k = 0; k < 5; ++k) p.drawLine(QPointF(486, 336), QPointF(476 + k * 5, 324 + (k % 2) * 4));
+  EdgeFigures(p, fr);
 }
 
 }  // namespace
 
 FOUNDRY_SHEET(STREET) {
+  using namespace iv::stage;
+  using namespace iv::stage::street;
   QImage& img = c.image();
-  PaintStage(img, [](QPainter& p) {
-    Sky(p);
-    Storefronts(p);
-    Billboard(p);
-    Road(p);
+  const AnimatedStage stage{[](QPainter& p, const Frames& fr) {
+                              Sky(p);
+                              Storefronts(p, fr);
+                              Billboard(p, fr("earring"));
+                              Road(p, fr);
+                            },
+                            3, 2};
+  PaintAnimatedStage(img, stage);
+  const char* edge[] = {"bald", "shape", "redhead", "olive", "weed"};
+  for (int i = 0; i < 5; ++i) SpotFrames(img, stage, EdgeSpots[i], edge[i], 2);
+  SpotFrames(img, stage, RandomSpots[0], "lamp", 2);
+  SpotFrames(img, stage, RandomSpots[1], "neon", 2);
+  const char* cycle[] = {"smoker", "scooter", "hotel", "bin", "earring", "column", "stars"};
+  for (int i = 0; i < 7; ++i) SpotFrames(img, stage, CycleSpots[i], cycle[i], 3);
+  SpotFrames(img, stage, YellowSign, "yellow", 4);
+  SpotFrames(img, stage, PasserBy, "passer", 5);
+  SpotFrames(img, stage, Cloaked, "cloaked", 3);
+  SpriteFrames(img, WalkerA, 2, [](QPainter& p, int k) {
+    Motorbike(p, WalkerA.w, WalkerA.h, -1, QColor(40, 70, 170), QColor(250, 250, 250), QColor(60, 60, 70), k);
   });
-  Grain(img, QRect(0, 0, 750, 336), 3, 2);
-  stagemarks::MarkStage(c, 1);
+  SpriteFrames(img, WalkerB, 2, [](QPainter& p, int k) {
+    Motorbike(p, WalkerB.w, WalkerB.h, 1, QColor(200, 30, 30), QColor(200, 20, 20), QColor(220, 40, 40), k);
+  });
+  stagemarks::MarkStage(c, 1, false);
+  for (const Spot& s : EdgeSpots) stagemarks::MarkSpot(c, s, 2);
+  for (const Spot& s : RandomSpots) stagemarks::MarkSpot(c, s, 2);
+  for (const Spot& s : CycleSpots) stagemarks::MarkSpot(c, s, 3);
+  stagemarks::MarkSpot(c, YellowSign, 4);
+  stagemarks::MarkSpot(c, PasserBy, 5);
+  stagemarks::MarkSpot(c, Cloaked, 3);
+  stagemarks::MarkSprite(c, WalkerA, 2);
+  stagemarks::MarkSprite(c, WalkerB, 2);
+  for (const iv::stage::Rect& r : {WalkerASave, WalkerBSave}) c.mark(r.label, r.x, r.y, r.w, r.h);
 }
