@@ -2,6 +2,7 @@
 
 #include "fight/BoutManager.h"
 #include "fight/ContinueScreen.h"
+#include "frontend/Epilogue.h"
 #include "shell/Sound.h"
 
 namespace iv {
@@ -20,8 +21,8 @@ void StoryTick(Game& g) {
     st.storyStep = StoryAfterWinDone;
     AdvanceBout(g);
   } else {
-    // The boss's epilogue and the ending are not built yet either.
-    ContinueOrTitle(g);
+    st.scenePhase = ScenePhaseSkip;
+    WATATAG(g);
   }
 }
 
