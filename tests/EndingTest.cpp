@@ -40,7 +40,12 @@ struct EndingFixture : ::testing::Test {
     g.c.AppFolder = dir.folder();
     g.sheets.attach(&hp.sheets, IRONVALE_PROGRAM_DIR);
     LayoutMainWindow(g);
-    for (int e = 0; e < MusicEntries; ++e) g.c.BgmTable[std::size_t(e)] = dir.file("m" + std::to_string(e) + ".mid");
+    for (int e = 0; e < MusicEntries; ++e) {
+      std::string name = "m";
+      name += std::to_string(e);
+      name += ".mid";
+      g.c.BgmTable[std::size_t(e)] = dir.file(name);
+    }
     dir.write("m8.mid", "MThd");
     auto tick = g.t.ENDING.onTick;
     g.t.ENDING.onTick = [this, tick] {
