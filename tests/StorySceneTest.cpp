@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "assets/StoryRegions.h"
+#include "shell/Menus.h"
 #include "tests/StoryFixture.h"
 
 using namespace iv;
@@ -32,5 +34,90 @@ TEST_F(StoryFixture, EachSceneHandsOverOnTheTickItsScriptAddsUpTo) {
     EXPECT_EQ(g.story.storyStep, StoryPreFightNext);
     EXPECT_TRUE(g.t.SCENARIO.running());
     g.t.SCENARIO.stop();
+  }
+}
+
+// The scenes borrow the hero's move counters: a pre-fight scene hands over
+// with heroMoveTicks 0, or the hero could not guard in the first round and
+// his spin kick would not end.
+TEST_F(StoryFixture, APreFightSceneHandsOverWithTheHerosMoveCounterAtZero) {
+  for (i16 n : {1, 2, 3}) {
+    SCOPED_TRACE(n);
+    g.f.heroMoveTicks = 220;
+    StartPreFight(n);
+    RunPreFight();
+    EXPECT_EQ(g.f.heroMoveTicks, 0);
+    EXPECT_EQ(g.f.roundFlow, RoundVsIntro);
+  }
+  // A skipped scene hands over the same way.
+  ShowStoryOff(g);
+  g.f.heroMoveTicks = 220;
+  StartPreFight(1);
+  RunPreFight();
+  EXPECT_EQ(g.f.heroMoveTicks, 0);
+}
+
+// A shot left flying by the last bout must not fly on in the next one.
+TEST_F(StoryFixture, ASceneStartsWithBothShotTimersStopped) {
+  for (bool afterWin : {false, true}) {
+    SCOPED_TRACE(afterWin);
+    if (afterWin) {
+      StartPreFight(1);
+      RunPreFight();
+      StopTheFight();
+      g.f.heroRoundWins = 2;
+      g.f.roundNumber = 3;
+    } else {
+      g.story.storyStep = StoryPreFightNext;
+      g.f.roundNumber = 1;
+    }
+    g.t.Timer4.start(50);
+    g.t.Timer5.start(50);
+    AdvanceBout(g);
+    ASSERT_TRUE(g.t.SCENARIO.running());
+    EXPECT_FALSE(g.t.Timer4.running());
+    EXPECT_FALSE(g.t.Timer5.running());
+    StopTheFight();
+    g.t.SCENARIO.stop();
+  }
+}
+
+namespace {
+
+// A blank sheet with one region painted: its picture a flat colour, its mask
+// black over the same cell.
+void PaintRegion(Surface& sheet, const SheetSprite& r, int f, Pixel colour) {
+  sheet.fillBox(r.x + f, r.y, r.x + f + r.w - 1, r.y + r.h - 1, colour);
+  sheet.fillBox(r.maskX + f, r.maskY, r.maskX + f + r.w - 1, r.maskY + r.h - 1, Black);
+}
+
+}  // namespace
+
+// Frame indices that a scene steps without setting first are sent back to
+// 0 when the bout left them out of range: the picture drawn is frame 0's.
+TEST_F(StoryFixture, AFrameIndexLeftOutOfRangeGoesBackToFrameZero) {
+  Surface& dor = g.sheets.get("DORBMP");
+  dor.clear(White);
+  PaintRegion(dor, DorWalk[0], 0, Rgb(200, 10, 10));
+  Surface& jen = g.sheets.get("JENBMP");
+  jen.clear(White);
+  PaintRegion(jen, StoryJenWalk[0], FacingOffset, Rgb(10, 200, 10));
+
+  // Viv-Ivuvavu's after-win scene draws the hero's walk frame as the bout
+  // left it, at (204, 176).
+  StartAfterWin(1);
+  g.f.heroWalkFrame = 9;
+  hp.runTicks(1);
+  EXPECT_EQ(g.f.heroWalkFrame, 0);
+  EXPECT_EQ(g.s.PP.at(204 + 50, 176 + 50), Rgb(200, 10, 10));
+
+  // Jennifer's walk frames step on from whatever the bout left.
+  StartPreFight(2);
+  g.f.oppWalkFrame = -3;
+  g.f.oppFacing = FacingOffset;
+  for (int i = 0; i < 101; ++i) {
+    hp.runTicks(1);
+    ASSERT_GE(g.f.oppWalkFrame, 0);
+    ASSERT_LE(g.f.oppWalkFrame, 3);
   }
 }
