@@ -1,5 +1,6 @@
 #include "fight/Shots.h"
 
+#include "assets/TakbmpRegions.h"
 #include "fight/FrameTick.h"
 #include "fight/Hero.h"
 
@@ -16,7 +17,7 @@ struct OpponentShotPicture {
   int w, h;
   int picX, picY, maskX, maskY;  // before oppFacing is added to the columns
 };
-constexpr OpponentShotPicture InkBlob{"TAKBMP", 91, 75, 300, 820, 391, 820};
+constexpr OpponentShotPicture InkBlob{"TAKBMP", TakInk.w, TakInk.h, TakInk.x, TakInk.y, TakInk.maskX, TakInk.maskY};
 constexpr OpponentShotPicture Stone{"KUMBMP", 63, 70, 460, 440, 460, 510};
 constexpr OpponentShotPicture Fireball{"VDLBMP", 63, 60, 430, 440, 430, 500};
 

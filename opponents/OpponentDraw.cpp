@@ -31,6 +31,20 @@ void Sprite(Game& g, int x, int y, int w, int h, int maskX, int maskY, int picX,
   MaskedSheetBlt(g.s.PP, x, y, w, h, sheet, picX, picY, maskX, maskY);
 }
 
+void Region(Game& g, const SheetSprite& r, int x, int y) {
+  const int F = r.faced ? g.f.oppFacing : 0;
+  Sprite(g, x, y, r.w, r.h, r.maskX + F, r.maskY, r.x + F, r.y);
+}
+
+void RegionIntoBack(Game& g, const SheetSprite& r, int x, int y) {
+  const char* name = Params(g).sheet;
+  const Surface& sheet = g.sheets.get(name);
+  const int F = r.faced ? g.f.oppFacing : 0;
+  CheckRegion(sheet, name, r.maskX + F, r.maskY, r.w, r.h);
+  CheckRegion(sheet, name, r.x + F, r.y, r.w, r.h);
+  MaskedSheetBlt(g.s.BACK, x, y, r.w, r.h, sheet, r.x + F, r.y, r.maskX + F, r.maskY);
+}
+
 void Cell(Game& g, int col, int maskRow, int picRow) {
   const OpponentParams& p = Params(g);
   Sprite(g, g.f.oppX, g.f.oppY, p.cellW, p.cellH, col, maskRow, col, picRow);

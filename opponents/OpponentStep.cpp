@@ -23,7 +23,7 @@ int CentreDistance(const FightRecord& f) {
 // goes on to matter.
 int Draw(Game& g, int n) { return g.RandomBelow(n); }
 
-void Plan(Game& g) {
+void Plan(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
   const OpponentParams& p = Params(g);
   const int s = g.c.StrengthLevel;
@@ -32,7 +32,11 @@ void Plan(Game& g) {
     f.oppPlanAge = 0;
     f.oppPlanLength = i16(Draw(g, 10));
     f.oppPlan = i16(Draw(g, p.replanRange));
-    if (f.oppPlan > PlanJump) f.oppState = i16(f.oppPlan - PlanJump);
+    if (moves.replanStarts) {
+      moves.replanStarts(g);
+    } else if (f.oppPlan > PlanJump) {
+      f.oppState = i16(f.oppPlan - PlanJump);
+    }
   }
   // 2.
   CountHeld(f.oppPlanAge);
@@ -41,7 +45,8 @@ void Plan(Game& g) {
   if (s > approach && CentreDistance(f) > 300) f.oppPlan = FacingRight(f) ? PlanRight : PlanLeft;
   // 4. Attack.
   const int attack = Draw(g, 8);
-  if (s > attack && CentreDistance(f) < 151) f.oppState = i16(Draw(g, p.attackRange) + 1);
+  if (s > attack && CentreDistance(f) < 151)
+    f.oppState = moves.attackPick ? moves.attackPick(g) : i16(Draw(g, p.attackRange) + 1);
   // 5. Evade a hero shot.
   const int evade = Draw(g, 8);
   if (s > evade && g.t.Timer4.interval() != 0 && std::abs(f.heroShotX - f.oppX) < 300 &&
@@ -70,15 +75,8 @@ bool MeetsHeroBody(const FightRecord& f, int x, int y) {
 
 void FacingAndContact(Game& g) {
   FightRecord& f = g.f;
-  const OpponentParams& p = Params(g);
   // 1.
-  if (f.heroX < f.oppX) {
-    f.oppFacing = 0;
-    f.oppShiftX = p.shiftLeft;
-  } else {
-    f.oppFacing = FacingOffset;
-    f.oppShiftX = p.shiftRight;
-  }
+  FaceHero(g);
   // 2.
   if (f.oppPlan == PlanRight && f.oppX < 530) {
     f.oppDirX = 1;
@@ -96,7 +94,20 @@ void FacingAndContact(Game& g) {
   }
 }
 
-// Moves 16 px away from the hero when the box at (x, y) meets his body.
+}  // namespace
+
+void FaceHero(Game& g) {
+  FightRecord& f = g.f;
+  const OpponentParams& p = Params(g);
+  if (f.heroX < f.oppX) {
+    f.oppFacing = 0;
+    f.oppShiftX = p.shiftLeft;
+  } else {
+    f.oppFacing = FacingOffset;
+    f.oppShiftX = p.shiftRight;
+  }
+}
+
 void PushAway(Game& g, int x, int y) {
   FightRecord& f = g.f;
   if (!MeetsHeroBody(f, x, y)) return;
@@ -118,6 +129,41 @@ void StepAcross(FightRecord& f) {
   if (nx >= 1 && nx <= 529) f.oppX = i16(nx);
 }
 
+void RisingStep(Game& g, const MoveSet& moves) {
+  FightRecord& f = g.f;
+  StepAcross(f);
+  f.oppY -= FallStep;
+  f.oppHeightStep -= 1;
+  if (f.oppY < f.scrollY - 120) f.oppJumpPhase = JumpFalling;
+  PushAway(g, f.oppX + WalkStep * f.oppDirX, f.oppY - FallStep);
+  moves.pose(g, Pose::Rising);
+}
+
+void FallingStep(Game& g, const MoveSet& moves) {
+  FightRecord& f = g.f;
+  StepAcross(f);
+  f.oppY += FallStep;
+  f.oppHeightStep += 1;
+  if (Reached(g, Params(g).groundLine)) {
+    f.oppJumpPhase = JumpOnGround;
+    moves.pose(g, Pose::Landing);
+    PlaySound(g, "スチャッ.WAV", WavePlayOn);
+    return;
+  }
+  PushAway(g, f.oppX + WalkStep * f.oppDirX, f.oppY + FallStep);
+  moves.pose(g, Pose::Falling);
+}
+
+void AirborneStep(Game& g, const MoveSet& moves) {
+  if (g.f.oppJumpPhase == JumpRising) {
+    RisingStep(g, moves);
+  } else if (g.f.oppJumpPhase == JumpFalling) {
+    FallingStep(g, moves);
+  }
+}
+
+namespace {
+
 void Movement(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
   const OpponentParams& p = Params(g);
@@ -133,29 +179,9 @@ void Movement(Game& g, const MoveSet& moves) {
     WalkPicture(g, moves);
     return;
   }
-  // 2. Rising.
-  if (f.oppJumpPhase == JumpRising) {
-    StepAcross(f);
-    f.oppY -= FallStep;
-    f.oppHeightStep -= 1;
-    if (f.oppY < f.scrollY - 120) f.oppJumpPhase = JumpFalling;
-    PushAway(g, f.oppX + WalkStep * f.oppDirX, f.oppY - FallStep);
-    moves.pose(g, Pose::Rising);
-    return;
-  }
-  // 3. Falling.
-  if (f.oppJumpPhase == JumpFalling) {
-    StepAcross(f);
-    f.oppY += FallStep;
-    f.oppHeightStep += 1;
-    if (Reached(g, p.groundLine)) {
-      f.oppJumpPhase = JumpOnGround;
-      moves.pose(g, Pose::Landing);
-      PlaySound(g, "スチャッ.WAV", WavePlayOn);
-      return;
-    }
-    PushAway(g, f.oppX + WalkStep * f.oppDirX, f.oppY + FallStep);
-    moves.pose(g, Pose::Falling);
+  // 2. and 3. Rising or falling.
+  if (Airborne(f)) {
+    AirborneStep(g, moves);
     return;
   }
   // 4. On the ground: the walk frame advances, moving or not.
@@ -165,7 +191,8 @@ void Movement(Game& g, const MoveSet& moves) {
 
 }  // namespace
 
-void DrawShadow(Game& g) {
+void DrawShadow(Game& g, const MoveSet& moves) {
+  if (moves.drawsShadow && !moves.drawsShadow(g)) return;
   const FightRecord& f = g.f;
   const OpponentParams& p = Params(g);
   const Surface& sheet = g.sheets.get(p.sheet);
@@ -186,10 +213,12 @@ void WalkPicture(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
   moves.pose(g, Pose::Walk);
   f.oppWalkFrame = i16(f.oppWalkFrame + 1 >= Params(g).walkCycle ? 0 : f.oppWalkFrame + 1);
+  if (moves.walkAdvanced) moves.walkAdvanced(g);
 }
 
 void NeutralStep(Game& g, const MoveSet& moves) {
-  Plan(g);
+  if (moves.neutralBegins) moves.neutralBegins(g);
+  Plan(g, moves);
   FacingAndContact(g);
   Movement(g, moves);
 }
@@ -213,6 +242,36 @@ void AttackTest(Game& g) {
   if (MeetsHeroHurtBox(g, f.oppX + f.oppHitX, f.oppY + f.oppHitY, f.oppHitW, f.oppHitH)) HitHero(g);
 }
 
+void AttackTest(Game& g, int x, int y, int w, int h, int power) {
+  FightRecord& f = g.f;
+  if (f.heroState == FighterHit) return;
+  f.oppHitX = i16(x);
+  f.oppHitY = i16(y);
+  f.oppHitW = i16(w);
+  f.oppHitH = i16(h);
+  f.oppHitPower = i16(power);
+  AttackTest(g);
+}
+
+bool BlowFrame(Game& g, const Blow& b) {
+  FightRecord& f = g.f;
+  const int F = f.oppFacing;
+  Sprite(g, f.oppX - f.oppShiftX, f.oppY, 130, 110, F + b.col, b.maskRow, F + b.col, b.picRow);
+  if (f.oppPoseShown != 1) {
+    f.oppPoseShown = 1;
+    PlaySound(g, "ボッ.WAV", WavePlayOn);
+    if (f.heroState == FighterHit) return false;
+    if (b.knocksDown) f.heroHitStreak = 5;
+    AttackTest(g, FacingRight(f) ? b.boxRight : b.boxLeft, b.boxY, b.boxW, b.boxH, 2);
+    return false;
+  }
+  f.oppState = FighterNeutral;
+  f.oppPoseShown = 0;
+  f.oppMoveStep = 0;
+  f.oppAuxCount = 0;
+  return true;
+}
+
 void GrabFrame(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
   // 1.
@@ -233,13 +292,17 @@ void GrabFrame(Game& g, const MoveSet& moves) {
     f.oppMoveStep = 0;
     f.heroTouching = 0;
     f.oppTouching = 0;
-    if (g.c.OpponentNo == 5) f.oppMoveTicks = 0;
+    if (moves.grabReleased) moves.grabReleased(g);
   }
 }
 
 void RunSkeleton(Game& g, const MoveSet& moves) {
+  DrawShadow(g, moves);
+  RestartFrame(g, moves);
+}
+
+void RestartFrame(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
-  DrawShadow(g);
   if (f.oppState == FighterNeutral) {
     NeutralStep(g, moves);
     return;
@@ -262,23 +325,31 @@ void RunSkeleton(Game& g, const MoveSet& moves) {
 
 }  // namespace opp
 
+namespace opp {
+const MoveSet& MovesOf(const Game& g) {
+  switch (g.c.OpponentNo) {
+    case 2: return JenniferMoves();
+    case 3: return TakomatuMoves();
+    case 4:
+    case 5:
+    case 6: return PendingMoves(g.c.OpponentNo);
+    default: return VivIvuvavuMoves();
+  }
+}
+}  // namespace opp
+
 void OpponentStep(Game& g) {
   switch (g.c.OpponentNo) {
-    case 2:
-    case 3: opp::RunSkeleton(g, opp::PendingMoves()); return;
     case 4: EN_KUM(g); return;
     case 5:
     case 6: IyokotuVendrelStep(g); return;
-    default: opp::RunSkeleton(g, opp::VivIvuvavuMoves()); return;
+    default: opp::RunSkeleton(g, opp::MovesOf(g)); return;
   }
 }
 
 bool OpponentCharging(const Game& g) {
-  const FightRecord& f = g.f;
-  if (f.oppState != 3) return false;
-  if (g.c.OpponentNo == 4) return f.oppMoveStep < 5;
-  if (g.c.OpponentNo == 6) return f.oppMoveStep < 8;
-  return false;
+  const opp::MoveSet& moves = opp::MovesOf(g);
+  return moves.charging && moves.charging(g);
 }
 
 void LaunchOpponentShot(Game& g, int x, int y, int dir) {

@@ -27,7 +27,7 @@ void KnockOutNow(Game& g, const MoveSet& moves) {
   KnockOutFrame(g, moves);
 }
 
-bool Airborne(const Game& g) { return Above(g, Params(g).groundLine); }
+bool OffTheGround(const Game& g) { return Above(g, Params(g).groundLine); }
 
 void KnockDown(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
@@ -47,8 +47,8 @@ void KnockDown(Game& g, const MoveSet& moves) {
   }
   const int before = f.oppMoveTicks;
   CountHeld(f.oppMoveTicks);
-  if (before < 9 && Airborne(g)) f.oppX += WalkStep * f.oppDirX;
-  if (Airborne(g) && Above(g, p.downFallLine)) {
+  if (before < 9 && OffTheGround(g)) f.oppX += WalkStep * f.oppDirX;
+  if (OffTheGround(g) && Above(g, p.downFallLine)) {
     f.oppY += FallStep;
     f.oppHeightStep += 1;
   }
@@ -102,8 +102,7 @@ void HitReaction(Game& g, const MoveSet& moves) {
   f.oppPlanLength = 0;
   // Viv-Ivuvavu's limb, Jennifer's toggle, Iyokotu's and Vendrel's shot
   // fields start again from 0; Takomatu's and Kumeo's stones fly on.
-  const int no = g.c.OpponentNo;
-  if (no != 3 && no != 4) {
+  if (!moves.hitKeepsShot) {
     f.oppShotX = 0;
     f.oppShotY = 0;
   }

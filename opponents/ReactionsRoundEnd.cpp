@@ -75,6 +75,7 @@ void TimeUpFrame(Game& g, const MoveSet& moves) {
 
 void ThrownFrame(Game& g, const MoveSet& moves) {
   FightRecord& f = g.f;
+  if (moves.thrownBegins) moves.thrownBegins(g);
   // 1.
   f.oppJumpPhase = JumpFalling;
   // 2. Over to the hero's other side, flying away from him.

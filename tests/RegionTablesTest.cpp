@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "assets/DorbmpRegions.h"
+#include "assets/JenbmpRegions.h"
 #include "assets/MutbmpRegions.h"
+#include "assets/TakbmpRegions.h"
+#include "opponents/OpponentParams.h"
 #include "platform/Surface.h"
 #include "platform/qtgui/QtText.h"
 
@@ -25,7 +28,16 @@ struct Sheet {
 const Sheet kSheets[] = {
     {"DORBMP", DorbmpW, DorbmpH, kDorbmpRegions, std::size(kDorbmpRegions)},
     {"MUTBMP", MutbmpW, MutbmpH, kMutbmpRegions, std::size(kMutbmpRegions)},
+    {"JENBMP", JenbmpW, JenbmpH, kJenbmpRegions, std::size(kJenbmpRegions)},
+    {"TAKBMP", TakbmpW, TakbmpH, kTakbmpRegions, std::size(kTakbmpRegions)},
 };
+
+// The painted opponent sheets, by OpponentNo.
+struct OpponentSheet {
+  int opponentNo;
+  const SheetSprite& shadow;
+};
+const OpponentSheet kOpponentSheets[] = {{1, MutShadowStrip}, {2, JenShadowStrip}, {3, TakShadowStrip}};
 
 struct Rect {
   std::string what;
@@ -91,6 +103,28 @@ TEST(RegionTables, HeroSheetPlacesWhatTheFightReads) {
   EXPECT_EQ(DorBigDigits.w, DorBigDigitPitch * 9 + DorBigDigitW);
   EXPECT_EQ(DorNamePlates.w, DorNamePlateW * 6);
   EXPECT_EQ(MutFistStripR.x + MutFistStripR.w, MutLimbRightEnd);
+}
+
+TEST(RegionTables, EachShadowStripStartsWhereTheOpponentStepReadsIt) {
+  for (const OpponentSheet& o : kOpponentSheets) {
+    const OpponentParams& p = ParamsOf(o.opponentNo);
+    EXPECT_EQ(o.shadow.x, p.shadowX) << p.sheet;
+    EXPECT_EQ(o.shadow.y, p.shadowY) << p.sheet;
+    EXPECT_EQ(o.shadow.w, p.shadowW) << p.sheet;
+  }
+}
+
+// A fighter sunk one height step below the ground reads the 13 rows above
+// its shadow strip: they must be white, not another region's mask.
+TEST(PaintedSheets, TheRowsAboveEachShadowStripAreWhite) {
+  for (const OpponentSheet& o : kOpponentSheets) {
+    const OpponentParams& p = ParamsOf(o.opponentNo);
+    const Surface img = LoadSheet(p.sheet);
+    int dark = 0;
+    for (int y = p.shadowY - 13; y < p.shadowY; ++y)
+      for (int x = p.shadowX; x < p.shadowX + p.shadowW; ++x) dark += !IsWhite(img.at(x, y));
+    EXPECT_EQ(dark, 0) << p.sheet;
+  }
 }
 
 TEST(PaintedSheets, MasksAgreeWithTheirPictures) {

@@ -21,6 +21,10 @@ struct StoryFixture : RoundFixture {
   // The bout manager starts opponent n's pre-fight scene, as a new bout does.
   void StartPreFight(iv::i16 n) {
     StopTheFight();
+    // As every way out of a scene leaves them.
+    g.t.SCENARIO.stop();
+    g.story.scenePhase = 0;
+    g.story.sceneTick = 0;
     g.c.OpponentNo = n;
     g.c.StageNo = n;
     g.story.storyStep = iv::StoryPreFightNext;

@@ -113,6 +113,19 @@ void DrawLeg(QPainter& p, const Look& L, QPointF hip, QPointF knee, QPointF ankl
     // Boots to mid-shin.
     QPainterPath boot = Capsule(knee + (ankle - knee) * 0.45, ankle, 4.6 * w, 4.2 * w);
     FillShaded(p, boot, shoes, L.outline);
+  } else if (L.style == Style::Queen) {
+    // Thigh boots with a turned-down top and a seam up the front.
+    const QPointF top = hip + (knee - hip) * 0.5;
+    QPainterPath boot = Capsule(top, knee, 5.6 * w, 5.1 * w).united(Capsule(knee, ankle, 5.0 * w, 3.7 * w));
+    FillShaded(p, boot, shoes, L.outline);
+    QPen rim(far ? Darker(L.trim.base, 0.78) : L.trim.base, 2.0);
+    p.setPen(rim);
+    const QPointF t = knee - hip;
+    const double tl = std::max(0.1, std::hypot(t.x(), t.y()));
+    const QPointF tn(-t.y() / tl, t.x() / tl);
+    p.drawLine(top - tn * 5.4 * w, top + tn * 5.4 * w);
+    p.setPen(QPen(far ? Darker(shoes.base, 0.7) : shoes.base.lighter(135), 1.0));
+    p.drawLine(knee + (ankle - knee) * 0.15, ankle - (ankle - knee) * 0.1);
   } else {
     const QPointF hemA = knee + (ankle - knee) * 0.86;
     QPen cuff(far ? Darker(L.trim.base, 0.78) : L.trim.base, 2.0);
@@ -224,8 +237,19 @@ void DrawTorso(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
     const QPainterPath suit = path({{-1, -7}, {8, -6}, {17, -7}, {25, -8}, {30, -5}, {31, 1}, {29, 5},
                                     {24, 8.5}, {19, 8}, {13, 6}, {6, 6.5}, {-1, 7.5}});
     FillShaded(p, suit, L.top, L.outline);
-    p.setPen(QPen(L.trim.base, 2.0));
-    p.drawPolyline(QPolygonF() << T(28, -5) << T(20, 3) << T(16, -3) << T(6, 6));
+    if (L.style == Style::Queen) {
+      // A corset laced down the front, a jewelled belt and a high collar.
+      p.setPen(QPen(L.trim.base, 1.2));
+      for (double a = 8; a < 26; a += 4) p.drawLine(T(a, 3.5), T(a + 2, 6.5));
+      QPainterPath belt = path({{1.5, -7.4}, {4.5, -7.2}, {4.5, 7.0}, {1.5, 7.6}});
+      FillShaded(p, belt, L.trim, L.outline, 0.8);
+      FillShaded(p, Ellipse(f, 6.5 * c, -3 * s, 2.0, 2.0), L.band, L.outline, 0.5);
+      QPainterPath collar = path({{27, -8}, {35, -7}, {36, -1}, {31, 1}, {29, -4}});
+      FillShaded(p, collar, L.jacket, L.outline);
+    } else {
+      p.setPen(QPen(L.trim.base, 2.0));
+      p.drawPolyline(QPolygonF() << T(28, -5) << T(20, 3) << T(16, -3) << T(6, 6));
+    }
     // Bare shoulders and neck above the leotard.
     FillShaded(p, Ellipse(f, 0.5, -29.5 * s, 5.5, 3.8), L.skin, L.outline);
   }
@@ -237,7 +261,17 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
   // Neck.
   FillShaded(p, Capsule(j.neck, j.head, 3.6, 3.4), L.skin, L.outline);
   const double flow = P.hairFlow;
-  if (L.style == Style::Stretcher) {
+  if (L.style == Style::Queen) {
+    // Long straight hair falling down her back, lifting as she moves.
+    QPainterPath mane = Poly(h, {{0.2, -1.15}, {-0.7, -1.2}, {-1.35, -0.6}, {-1.5 - 0.9 * flow, 0.6 - 0.4 * flow},
+                                 {-1.8 - 1.6 * flow, 2.1 - 1.0 * flow}, {-1.55 - 1.9 * flow, 3.2 - 1.4 * flow},
+                                 {-0.9 - 1.5 * flow, 2.9 - 1.2 * flow}, {-0.8 - 0.9 * flow, 1.9 - 0.6 * flow},
+                                 {-0.4, 1.1}, {-0.2, 0.2}},
+                             r);
+    FillShaded(p, mane, L.hair, L.outline);
+    p.setPen(QPen(L.hair.shade, 1.0));
+    p.drawLine(h.pt(-1.0 * r, 0.1 * r), h.pt((-1.3 - 1.2 * flow) * r, (2.4 - 0.9 * flow) * r));
+  } else if (L.style == Style::Stretcher) {
     // A high ponytail that fountains up from the crown and whips out behind.
     QPainterPath tail = Poly(h, {{-0.2, -1.1}, {-0.6, -2.1}, {-1.5 - 0.4 * flow, -2.5 + 0.3 * flow},
                                  {-2.6 - 0.6 * flow, -1.9 + 0.5 * flow}, {-3.0 - 0.7 * flow, -0.6 + 0.4 * flow},
@@ -283,6 +317,13 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
     band = band.intersected(skull.united(hair));
     FillShaded(p, band, L.band, L.outline, 0.8);
     FillShaded(p, Ellipse(h, -0.92 * r, -0.42 * r, 2.2, 2.0), L.band, L.outline, 0.6);
+  } else if (L.style == Style::Queen) {
+    // A tiara with three points over the fringe.
+    QPainterPath tiara = Poly(h, {{0.75, -0.95}, {0.55, -1.45}, {0.35, -1.05}, {0.1, -1.6}, {-0.15, -1.1},
+                                  {-0.4, -1.45}, {-0.5, -0.95}, {0.1, -0.85}},
+                              r);
+    FillShaded(p, tiara, L.trim, L.outline, 0.6);
+    FillShaded(p, Ellipse(h, 0.1 * r, -1.25 * r, 1.4, 1.4), L.band, L.outline, 0.4);
   } else {
     FillShaded(p, Ellipse(h, -0.6 * r, -1.0 * r, 2.4, 2.0), L.trim, L.outline, 0.6);
   }
@@ -303,7 +344,7 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
       p.drawLine(h.pt(0.45 * r, -0.08 * r), h.pt(0.72 * r, -0.12 * r));
       p.setPen(QPen(QColor(250, 250, 245), 1.0));
       p.drawPoint(h.pt(0.62 * r, -0.06 * r));
-      if (L.style == Style::Stretcher) {
+      if (L.style != Style::Brawler) {
         // Long lashes flicked back.
         p.setPen(QPen(L.eye, 1.0));
         p.drawLine(h.pt(0.45 * r, -0.1 * r), h.pt(0.3 * r, -0.3 * r));
@@ -323,7 +364,7 @@ void DrawHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
     m.addEllipse(mouth, 1.8, 2.0);
     p.fillPath(m, QColor(120, 20, 30));
   } else {
-    p.setPen(QPen(L.style == Style::Stretcher ? QColor(200, 40, 110) : Darker(L.skin.shade, 0.7), 1.1));
+    p.setPen(QPen(L.style == Style::Brawler ? Darker(L.skin.shade, 0.7) : L.style == Style::Queen ? QColor(170, 10, 40) : QColor(200, 40, 110), 1.1));
     const QPointF off = P.face == Face::Grin || P.face == Face::Sly ? QPointF(-1.8, -0.8) : QPointF(-1.6, 0);
     p.drawLine(mouth + off, mouth + QPointF(0.8, 0));
   }

@@ -19,7 +19,10 @@ struct Tone {
 };
 Tone MakeTone(QColor base);  // shade is a darker, slightly cooler base
 
-enum class Style { Brawler, Stretcher };
+// Brawler: jacket, loose trousers, headband. Stretcher: leotard, striped
+// tights, ponytail. Queen: a leotard with a high collar, thigh boots and
+// long hair falling behind under a tiara.
+enum class Style { Brawler, Stretcher, Queen };
 
 struct Look {
   Style style = Style::Brawler;

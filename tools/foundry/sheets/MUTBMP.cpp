@@ -181,8 +181,11 @@ QImage LimbStrip(const kit::Look& L, bool leg) {
   });
 }
 
+// A little hop back on the block: her feet stay clear of the rows above her
+// shadow strip, which the guard's mask would otherwise reach into.
 Pose Guard() {
   Pose s = Stance();
+  s.hip.ry() -= 8;
   s.torso = -6;
   s.head = 12;
   s.armNear = {72, 172};
@@ -398,5 +401,8 @@ FOUNDRY_SHEET(MUTBMP) {
   kit::Place(c, iv::MutVictorySpin[0], fig(Pirouette(false)));
   kit::Place(c, iv::MutVictorySpin[1], fig(Pirouette(true)));
   for (int n = 0; n < 5; ++n) kit::Place(c, iv::MutVictory[n], fig(VictoryPose(2 + n)));
+  // The rows above the shadow strip stay white: a fighter sunk one step
+  // below the ground reads them.
+  QPainter(&c.image()).fillRect(iv::MutShadowX, iv::MutShadowY - 13, iv::MutShadowStrip.w, 13, Qt::white);
   kit::Place(c, iv::MutShadowStrip, Shadow());
 }

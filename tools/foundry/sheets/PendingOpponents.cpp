@@ -1,4 +1,4 @@
-// Jennifer, Takomatu, Kumeo, Iyokotu and Vendrel are not painted yet. Their
+// Kumeo, Iyokotu and Vendrel are not painted yet. Their
 // sheets exist at their sizes so a bout against them runs: every mask is
 // white and the standing cell's picture black, so nothing of them shows.
 #include "opponents/OpponentParams.h"
@@ -15,8 +15,6 @@ void PaintPending(foundry::SheetCanvas& c, int opponentNo) {
 
 }  // namespace
 
-FOUNDRY_SHEET(JENBMP) { PaintPending(c, 2); }
-FOUNDRY_SHEET(TAKBMP) { PaintPending(c, 3); }
 FOUNDRY_SHEET(KUMBMP) { PaintPending(c, 4); }
 FOUNDRY_SHEET(IYOBMP) { PaintPending(c, 5); }
 FOUNDRY_SHEET(VDLBMP) { PaintPending(c, 6); }
