@@ -11,6 +11,7 @@
 #include "tools/foundry/kit/Effects.h"
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/sheets/Looks.h"
+#include "tools/foundry/sheets/TAKBMPOcto.h"
 
 namespace {
 
@@ -92,26 +93,6 @@ Pose Shrug() {
 
 kit::Look DorrikLook() { return kit::DorrikLook(); }
 
-kit::Look JenniferLook() {
-  kit::Look L;
-  L.style = kit::Style::Stretcher;
-  L.skin = kit::MakeTone(QColor(250, 214, 190));
-  L.hair = kit::MakeTone(QColor(250, 220, 90));
-  L.top = kit::MakeTone(QColor(210, 30, 40));
-  L.pants = kit::MakeTone(QColor(245, 245, 250));
-  L.pantsStripe = kit::MakeTone(QColor(210, 30, 40));
-  L.shoes = kit::MakeTone(QColor(250, 250, 250));
-  L.sole = kit::MakeTone(QColor(40, 60, 170));
-  L.glove = kit::MakeTone(QColor(250, 250, 250));
-  L.trim = kit::MakeTone(QColor(245, 245, 250));
-  L.band = kit::MakeTone(QColor(40, 90, 210));
-  L.jacket = L.top;
-  L.thigh = 27, L.shin = 27, L.torso = 30, L.upperArm = 17, L.foreArm = 16, L.headR = 8;
-  L.limb = 0.78;
-  L.chest = 0.82;
-  return L;
-}
-
 kit::Look KumeoLook() {
   kit::Look L;
   L.skin = kit::MakeTone(QColor(236, 190, 146));
@@ -146,52 +127,33 @@ kit::Look VendrelLook() {
   return L;
 }
 
-// Takomatu: a huge octopus, the bulb of his head above a tangle of arms.
+// Takomatu seen from the front, as his own painter draws him: the big red
+// mantle in its hard hat, his arms spread on the ground.
 void Takomatu(QPainter& p, double cx, double ground, double s) {
   p.save();
   p.translate(cx, ground);
   p.scale(s, s);
-  const QColor skin(214, 70, 60), dark(150, 36, 40);
-  for (int i = 0; i < 8; ++i) {
-    const double a = -80 + i * 23;
-    QPainterPath arm;
-    const double r = a * 3.14159 / 180;
-    const QPointF base(std::sin(r) * 22, -30);
-    const QPointF tip(std::sin(r) * 70, -4 + (i % 2) * 3);
-    arm.moveTo(base + QPointF(-7, 0));
-    arm.cubicTo(base + QPointF(-10, 20), tip + QPointF(-14, -16), tip);
-    arm.cubicTo(tip + QPointF(16 * (i < 4 ? -1 : 1), -4), tip + QPointF(0, -22), base + QPointF(7, 0));
-    arm.closeSubpath();
-    Fill(p, arm, QBrush(i % 2 ? dark : skin));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 210, 190));
-    for (int k = 1; k < 4; ++k) p.drawEllipse(base + (tip - base) * (k / 4.0) + QPointF(0, 4), 2.4, 2.4);
+  p.translate(-75, -150);
+  for (int i = 0; i < 6; ++i) {
+    const double side = i - 2.5;
+    tako::Arm arm;
+    arm.a = {75 + side * 9, 92};
+    arm.c1 = {75 + side * 16, 118};
+    arm.c2 = {75 + side * 30, 150};
+    arm.b = {75 + side * 36, 140};
+    arm.w0 = 9;
+    arm.suckerSide = side < 0 ? 1 : -1;
+    arm.curl = true;
+    arm.far = i == 1 || i == 4;
+    tako::DrawArm(p, arm);
   }
-  QPainterPath head;
-  head.addEllipse(QPointF(0, -82), 48, 58);
-  QRadialGradient g(QPointF(-16, -106), 70);
-  g.setColorAt(0, skin.lighter(135));
-  g.setColorAt(0.6, skin);
-  g.setColorAt(1, dark);
-  Fill(p, head, g, 2.5);
-  p.setPen(Qt::NoPen);
-  p.setBrush(dark);
-  for (const QPointF& q : {QPointF(-18, -118), QPointF(12, -126), QPointF(24, -98), QPointF(-30, -92)})
-    p.drawEllipse(q, 6, 4);
-  // A heavy brow over small fierce eyes, and a headband of a harbour worker.
-  p.setBrush(QColor(250, 250, 240));
-  p.setPen(QPen(Ink, 1.5));
-  p.drawEllipse(QPointF(-16, -66), 9, 7);
-  p.drawEllipse(QPointF(16, -66), 9, 7);
-  p.setBrush(Ink);
-  p.drawEllipse(QPointF(-14, -65), 3.5, 3.5);
-  p.drawEllipse(QPointF(14, -65), 3.5, 3.5);
-  p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(-28, -78), QPointF(-6, -72));
-  p.drawLine(QPointF(28, -78), QPointF(6, -72));
-  p.setPen(QPen(Ink, 1.5));
-  p.setBrush(QColor(240, 240, 250));
-  p.drawRect(QRectF(-47, -96, 94, 9));
+  tako::Head h;
+  h.c = {75, 58};
+  h.front = true;
+  h.tilt = 0;
+  h.eyes = tako::Eyes::Happy;
+  h.mouth = tako::Mouth::Grin;
+  tako::DrawHead(p, h);
   p.restore();
 }
 
@@ -327,7 +289,7 @@ void StreetScene(QPainter& p) {  // 1: Jennifer in the night street
     p.setPen(QPen(Ink, 1));
   }
   p.setBrush(QColor(255, 60, 160));
-  p.drawRoundedRect(QRectF(200, 70, 70, 20), 4, 4);
+  p.drawRoundedRect(QRectF(120, 40, 70, 20), 4, 4);
   Ground(p, QColor(40, 40, 50), QColor(70, 70, 90), 170);
   Pose jen;
   jen.hip = {48, 60};
@@ -340,7 +302,7 @@ void StreetScene(QPainter& p) {  // 1: Jennifer in the night street
   jen.legFar = {-4, -2, 86};
   jen.face = Face::Sly;
   jen.hairFlow = 0.7;
-  Figure(p, JenniferLook(), jen, 220, 245, 1.75, true);
+  Figure(p, kit::JenniferLook(), jen, 220, 245, 1.75, true);
   Pose d = Standing();
   d.face = Face::Hurt;
   d.armNear = {100, 160};  // scratching his head
@@ -359,7 +321,7 @@ void FactoryScene(QPainter& p) {  // 2: Takomatu at the building site
   p.drawLine(QPointF(0, 40), QPointF(W, 40));
   p.drawLine(QPointF(0, 100), QPointF(W, 100));
   Ground(p, QColor(120, 90, 70), QColor(160, 130, 100), 160);
-  Takomatu(p, 220, 244, 1.25);
+  Takomatu(p, 215, 246, 1.3);
   Figure(p, DorrikLook(), Thumbs(), 80, 244, 1.7, false);
 }
 

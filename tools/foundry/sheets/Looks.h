@@ -5,6 +5,7 @@
 
 namespace kit {
 
-Look VivLook();  // painted with MUTBMP
+Look VivLook();       // painted with MUTBMP
+Look JenniferLook();  // painted with JENBMP
 
 }  // namespace kit
