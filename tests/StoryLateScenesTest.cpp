@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 
+#include "assets/Sheets.h"
 #include "assets/StoryLines.h"
+#include "assets/StoryRegions.h"
 #include "platform/TwipsText.h"
 #include "frontend/scenes/Scenes.h"
 #include "tests/StoryFixture.h"
@@ -204,4 +207,24 @@ TEST(LateSceneLines, EverySlotHasAFullWidthLineOfItsLength) {
   // Kumeo's laugh is the hero's, and his gasp Jennifer's scene's.
   EXPECT_EQ(FindStoryLine("kum-pre", 9)->text, FindStoryLine("kum-pre", 6)->text);
   EXPECT_EQ(FindStoryLine("kum-win", 18)->text, FindStoryLine("jen-win", 6)->text);
+}
+
+// Every region the three opponents' scenes read lies inside its sheet, in
+// both facings where it has two.
+TEST(LateSceneRegions, LieInsideTheirSheets) {
+  const std::pair<const char*, std::span<const SheetSprite>> sheets[] = {
+      {"KUMBMP", kStoryKumbmpRegions}, {"IYOBMP", kStoryIyobmpRegions}, {"VDLBMP", kStoryVdlbmpRegions}};
+  for (const auto& [name, regions] : sheets) {
+    const SheetInfo* info = FindSheet(name);
+    ASSERT_NE(info, nullptr) << name;
+    for (const SheetSprite& r : regions) {
+      const int f = r.faced ? FacingOffset : 0;
+      EXPECT_LE(r.x + f + r.w, info->width) << name << " " << r.name;
+      EXPECT_LE(r.y + r.h, info->height) << name << " " << r.name;
+      if (r.kind == SpriteKind::Masked) {
+        EXPECT_LE(r.maskX + f + r.w, info->width) << name << " " << r.name << " mask";
+        EXPECT_LE(r.maskY + r.h, info->height) << name << " " << r.name << " mask";
+      }
+    }
+  }
 }

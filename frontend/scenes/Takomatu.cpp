@@ -36,7 +36,7 @@ void Passing(Game& g) {
   StoryState& st = g.story;
   Clear(g);
   Flip(f.oppWalkFrame, 0, 1);
-  Masked(g, OpponentSheet(g), StoryTakCarrying[f.oppWalkFrame == 1 ? 0 : 1], 0, f.oppX, f.oppY);
+  Masked(g, OpponentSheet(g), *StoryTakCarrying[f.oppWalkFrame == 1 ? 0 : 1], FacingOffset, f.oppX, f.oppY);
   Masked(g, g.s.BACK, StoryCanUpright, 0, f.oppX + 55, f.oppY - 65);
   HeroWalk(g, FacingOffset);
   HeroFrameStep(g);
