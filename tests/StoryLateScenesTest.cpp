@@ -4,6 +4,7 @@
 // each slot says.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <span>
 
@@ -25,12 +26,16 @@ struct LateScenes : StoryFixture {
     auto tick = g.t.SCENARIO.onTick;
     g.t.SCENARIO.onTick = [this, tick] {
       const i16 phase = g.story.scenePhase, sceneTick = g.story.sceneTick;
+      heroBefore = {g.f.heroX, g.f.heroY};
+      oppXBefore = g.f.oppX;
       tick();
       if (watch) watch(phase, sceneTick);
     };
   }
   // After each story tick, with the phase and sceneTick the tick began with.
   std::function<void(i16 phase, i16 sceneTick)> watch;
+  std::pair<int, int> heroBefore;  // where the tick found the hero
+  int oppXBefore = 0;
 };
 
 // Full-width: the Japanese punctuation, kana and kanji, and the full-width forms.
@@ -186,6 +191,33 @@ TEST_F(LateScenes, VendrelAndTheHeroWalkWhereTheTablesTakeThem) {
   // -178 after the last step; the end of the run on that same tick sets heroX 0.
   EXPECT_EQ(at[548].first, -170);
   EXPECT_EQ(at[549].first, 0);
+}
+
+// The hero raises his guard exactly while he and Vendrel are less than
+// 100 px apart, and walks otherwise, up to the blast.
+TEST_F(LateScenes, VendrelsPreFightGuardsTheHeroExactlyWhileTheyAreClose) {
+  const Pixel walkColour = Rgb(10, 200, 10), guardColour = Rgb(200, 10, 200);
+  Surface& dor = g.sheets.get("DORBMP");
+  for (int f : {0, int(FacingOffset)}) {
+    dor.fillBox(f, 0, f + 399, 109, walkColour);
+    dor.fillBox(f, 600, f + 99, 709, guardColour);
+  }
+  int nearTicks = 0, checked = 0;
+  watch = [&](i16 phase, i16 sceneTick) {
+    if (phase >= ScenePhaseWipe || sceneTick > 371) return;
+    const auto [hx, hy] = heroBefore;
+    const bool near = std::abs(hx - oppXBefore) < 100;
+    nearTicks += near;
+    // A column of the hero's cell that Vendrel's does not cover.
+    const int x = oppXBefore > hx ? hx + 2 : hx + 97;
+    if (x < 0 || x >= g.s.PP.width()) return;
+    ++checked;
+    EXPECT_EQ(g.s.PP.at(x, hy + 100), near ? guardColour : walkColour) << "scene tick " << sceneTick;
+  };
+  StartPreFight(6);
+  RunPreFight();
+  EXPECT_EQ(nearTicks, 12) << "ticks 116 to 127";
+  EXPECT_GT(checked, 300);
 }
 
 TEST(LateSceneLines, EverySlotHasAFullWidthLineOfItsLength) {
