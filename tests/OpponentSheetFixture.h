@@ -10,6 +10,11 @@
 
 namespace ivtest {
 
+// Kept apart from the hero's and Viv-Ivuvavu's colour sheets (SheetColours.h),
+// which paint the same idea with other colours: one name for both would be
+// two definitions of one inline function.
+namespace opponent_colours {
+
 // The colour of region i of a table, in its base set or the set 529 px on.
 inline iv::Pixel RegionColour(int i, bool otherSet) { return iv::Rgb(20 + 7 * i, otherSet ? 200 : 60, 123); }
 
@@ -45,8 +50,10 @@ class RegionColourSheets : public iv::SheetLoader {
   std::size_t count_;
 };
 
+}  // namespace opponent_colours
+
 struct OpponentSheetFixture : OpponentFixture {
-  RegionColourSheets colours;
+  opponent_colours::RegionColourSheets colours;
   const iv::SheetSprite* regions;
   std::size_t count;
 
@@ -73,7 +80,7 @@ struct OpponentSheetFixture : OpponentFixture {
     for (std::size_t i = 0; i < count; ++i) {
       const iv::SheetSprite& t = regions[i];
       if (t.x == r.x && t.y == r.y && t.w == r.w && t.h == r.h && t.maskX == r.maskX && t.maskY == r.maskY)
-        return RegionColour(int(i), right && r.faced);
+        return opponent_colours::RegionColour(int(i), right && r.faced);
     }
     ADD_FAILURE() << r.name << " is not in the table";
     return 0;
