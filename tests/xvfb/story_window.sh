@@ -80,13 +80,17 @@ scenario_against_viv() {
 
 # --- the whole pre-fight scene, the wipe and the bout -----------------------
 scenario_against_viv || fail "Viv-Ivuvavu never came up"
+# Screens until the stage shows (the scene is about 17 s; a busy machine
+# stretches it), a minute at the most.
 t0=$(date +%s.%N)
 n=0
 while :; do
-  shot "$work/a-$(printf %03d $n).png"
+  f=$work/a-$(printf %03d $n).png
+  shot "$f"
   n=$((n + 1))
-  awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN{exit !(b - a > 24)}' && break
-  sleep 0.15
+  [ "$n" -gt 20 ] && [ "$(nonblack "$f")" -gt 180000 ] && break
+  awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN{exit !(b - a > 60)}' && break
+  sleep 0.1
 done
 balloon=-1 opened=-1 strips=-1
 for i in $(seq 0 $((n - 1))); do
