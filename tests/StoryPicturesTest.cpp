@@ -11,6 +11,7 @@
 
 #include "fight/StatusPanel.h"
 #include "platform/qtgui/QtText.h"
+#include "tests/ClientScreen.h"
 #include "tests/StoryFixture.h"
 
 using namespace iv;
@@ -18,21 +19,6 @@ using namespace ivtest;
 
 namespace {
 
-// The main window's client area as the screen shows it.
-QImage Screen(const Game& g) {
-  QImage img(636, 428, QImage::Format_RGB32);
-  img.fill(Qt::black);
-  auto put = [&img](const Surface& s, int x0, int y0) {
-    const auto& px = s.shown();
-    if (px.empty()) return;
-    for (int y = 0; y < s.height(); ++y)
-      for (int x = 0; x < s.width(); ++x)
-        if (x0 + x < 636 && y0 + y < 428) img.setPixel(x0 + x, y0 + y, px[std::size_t(y) * s.width() + x]);
-  };
-  put(g.s.Picture1, 0, 0);
-  put(g.s.PP, 10, 65);
-  return img;
-}
 
 struct Moment {
   const char* name;
@@ -88,7 +74,7 @@ TEST_F(StoryPicturesTest, EveryMomentShowsAPictureOfItsOwn) {
     hp.runUntil([&] { return storyTicks >= m.tick; }, m.tick + 5);
     ASSERT_EQ(storyTicks, m.tick);
     ASSERT_TRUE(g.t.SCENARIO.running());
-    const QImage shot = Screen(g);
+    const QImage shot = ivtest::ClientScreen(g);
     bool drawn = false;
     for (int y = m.y; y < m.y + m.h && !drawn; ++y)
       for (int x = m.x; x < m.x + m.w && !drawn; ++x) drawn = g.s.PP.at(x, y) != Black;

@@ -198,3 +198,41 @@ TEST_F(StoryFixture, VivIvuvavusCallFromOffTheFieldIsAYellowCaption) {
   // The field is not cleared under it: the hero stays as drawn.
   EXPECT_EQ(g.s.PP.at(204 + 50, 176 + 50), walkedIn[(176 + 50) * 616 + 204 + 50]);
 }
+
+// A scenario bout from its start to the next opponent's pre-fight scene,
+// through the real round flow: the pre-fight scene and its wipe, the VS
+// intro and two rounds won on time (the harness shortens the clock and
+// starts her behind), the after-win scene, then the next opponent.
+TEST_F(StoryFixture, AScenarioBoutRunsFromItsPreFightSceneToTheNextOpponents) {
+  g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
+  g.c.StrengthLevel = 1;
+  StartPreFight(1);
+  std::vector<std::string> road;
+  auto note = [&](const std::string& what) {
+    if (road.empty() || road.back() != what) road.push_back(what);
+  };
+  const bool reached = hp.runUntil(
+      [&] {
+        if (g.c.ScreenMode == ModeFight && g.t.Timer1.running() && g.f.roundTime > 5) {
+          g.f.roundTime = 5;
+          g.f.oppLife = 150;
+        }
+        if (g.t.SCENARIO.running())
+          note(g.story.storyStep == StoryPreFightNext ? "pre-fight " + std::to_string(g.c.OpponentNo)
+                                                      : "after-win " + std::to_string(g.c.OpponentNo));
+        else if (g.f.roundFlow == RoundVsIntro && g.t.Timer8.running())
+          note("VS intro");
+        else if (g.c.ScreenMode == ModeFight)
+          note("fight");
+        return g.c.OpponentNo != 1 && g.t.SCENARIO.running();
+      },
+      20000);
+  ASSERT_TRUE(reached) << "the run did not reach the next opponent";
+  const std::string next = "pre-fight " + std::to_string(g.c.OpponentNo);
+  const std::vector<std::string> want = {"pre-fight 1", "VS intro", "fight", "after-win 1", next};
+  // Between the rounds the round flow runs with neither scene nor fight, so
+  // the two rounds read as one stretch of fighting.
+  EXPECT_EQ(road, want);
+  EXPECT_EQ(g.run.oppBeaten[1], 1);
+  EXPECT_EQ(g.c.StrengthLevel, 2);
+}

@@ -1,6 +1,6 @@
 // Seeded rounds of the real frame tick, shot ticks and round clock on the
-// virtual clock: a hero mashing random keys against Viv-Ivuvavu at every
-// strength. Every round must be handed over to the round flow soon after
+// virtual clock: a hero mashing random keys against each opponent whose
+// move set is built, at every strength. Every round must be handed over to the round flow soon after
 // its knock-out or time-up, both lives must stay in 0..224, and every
 // region the opponent reads must lie inside its sheet.
 #include <cstdio>
@@ -21,7 +21,8 @@ namespace {
 
 using namespace iv;
 
-constexpr int RoundsPerStrength = 340;  // 2,040 rounds in all
+constexpr int RoundsPerStrength = 340;  // 2,040 rounds an opponent
+constexpr int Opponents[] = {1, 2, 3};
 // Frames allowed between a knock-out or time-up and the hand-over.
 constexpr int HandOverBound = 200;
 // No round may run longer than its clock allows and then some.
@@ -34,8 +35,11 @@ struct Totals {
   int failures = 0;
 };
 
+int currentOpponent = 1;
+
 void Fail(Totals& t, int strength, int round, const std::string& what) {
-  if (t.failures++ < 20) std::fprintf(stderr, "strength %d round %d: %s\n", strength, round, what.c_str());
+  if (t.failures++ < 20)
+    std::fprintf(stderr, "opponent %d strength %d round %d: %s\n", currentOpponent, strength, round, what.c_str());
 }
 
 struct Soak {
@@ -51,13 +55,13 @@ struct Soak {
     if (!appFolder.empty()) ::rmdir(appFolder.c_str());
   }
 
-  Soak() {
+  explicit Soak(int opponentNo) {
     // An empty program folder: every sound is looked for and none found.
     char folder[] = "/tmp/ironvale-soak-XXXXXX";
     if (::mkdtemp(folder)) g.c.AppFolder = std::string(folder) + "/";
     appFolder = g.c.AppFolder;
     g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
-    g.c.OpponentNo = 1;
+    g.c.OpponentNo = i16(opponentNo);
     g.s.BACK.resize(750, 336, Rgb(40, 90, 160));
     hp.wave.blockingTicks = 1;
     g.t.Timer2.onTick = [this] {
@@ -100,7 +104,7 @@ struct Soak {
 };
 
 void RunRound(Soak& s, Totals& t, int strength, int round) {
-  const unsigned seed = unsigned(strength * 100000 + round);
+  const unsigned seed = unsigned(currentOpponent * 1000000 + strength * 100000 + round);
   s.hp.random = SeededRandom(seed);
   std::mt19937 mix(seed);
   s.g.c.StrengthLevel = i16(strength);
@@ -156,24 +160,26 @@ void RunRound(Soak& s, Totals& t, int strength, int round) {
 }  // namespace
 
 int main() {
-  Totals t;
-  long inState[16] = {};
-  for (int strength = 1; strength <= 6; ++strength) {
-    Soak s;
-    opp::ResetRegionCheck();
-    for (int round = 0; round < RoundsPerStrength; ++round) RunRound(s, t, strength, round);
-    for (int i = 0; i < 16; ++i) inState[i] += s.framesInState[i];
+  int failures = 0;
+  for (const int opponent : Opponents) {
+    currentOpponent = opponent;
+    Totals t;
+    long inState[16] = {};
+    for (int strength = 1; strength <= 6; ++strength) {
+      Soak s(opponent);
+      opp::ResetRegionCheck();
+      for (int round = 0; round < RoundsPerStrength; ++round) RunRound(s, t, strength, round);
+      for (int i = 0; i < 16; ++i) inState[i] += s.framesInState[i];
+    }
+    // What it did, so a soak that never reaches a state shows it.
+    std::printf("opponent %d frames by state:", opponent);
+    for (int i = 0; i < 16; ++i)
+      if (inState[i] != 0) std::printf(" %d:%ld", i, inState[i]);
+    std::printf("\n");
+    std::printf("opponent %d soak: %d rounds (%d won, %d lost, %d drawn), %ld frames, longest hand-over %d frames\n",
+                opponent, t.rounds, t.won, t.lost, t.drawn, t.frames, t.longestHandOver);
+    if (t.failures != 0) std::printf("%d failures\n", t.failures);
+    failures += t.failures;
   }
-  // What she did, so a soak that never reaches a state shows it.
-  std::printf("opponent frames by state:");
-  for (int i = 0; i < 16; ++i)
-    if (inState[i] != 0) std::printf(" %d:%ld", i, inState[i]);
-  std::printf("\n");
-  std::printf("opponent soak: %d rounds (%d won, %d lost, %d drawn), %ld frames, longest hand-over %d frames\n",
-              t.rounds, t.won, t.lost, t.drawn, t.frames, t.longestHandOver);
-  if (t.failures != 0) {
-    std::printf("%d failures\n", t.failures);
-    return 1;
-  }
-  return 0;
+  return failures != 0 ? 1 : 0;
 }

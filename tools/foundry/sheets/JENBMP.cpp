@@ -235,8 +235,8 @@ void AfterImages(QPainter& p, const kit::Look& L, int t) {
 // The rolling rush: stretched out flat like a thrown blade, spinning.
 Pose RushDive() {
   Pose s;
-  s.hip = {66, 30};
-  s.spin = -90;
+  s.hip = {62, 30};
+  s.spin = 90;  // head first
   s.torso = 0;
   s.head = -6;
   s.armNear = {176, 178};
