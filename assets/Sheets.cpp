@@ -19,6 +19,9 @@ constexpr SheetInfo kSheets[] = {
     {"CURSORS", 64, 64},     // the pointer pictures Image1 and HANA with their masks
     {"DIALOGS", 112, 120},   // the small dialogs' question bubbles, runner and program icon
     {"PANEL", 636, 428},     // the status panel's stored picture behind Picture1
+    {"ENMOJI", 492, 293},    // the ending's captions: the epilogue and the maker's credit
+    {"ENGRA", 2240, 268},    // the ending's seven pictures
+    {"ENSTAFF", 250, 1716},  // the staff roll
 };
 
 }  // namespace

@@ -68,6 +68,10 @@ void PaintFightersIntoBack(Game& g) {
 }
 
 void StartStoryScene(Game& g) {
+  // A shot the last bout left flying must not fly on into the next one, and
+  // the scenes borrow the shot fields.
+  g.t.Timer4.stop();
+  g.t.Timer5.stop();
   g.s.PP.fillBox(0, 0, 640, 300, QBColor(0));
   g.f.heroX = -100;
   StartSceneMusic(g, 9);

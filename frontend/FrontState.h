@@ -20,6 +20,16 @@ struct StoryState {
   i16 storyStep = StoryPreFightNext;
 };
 
+// Balloon kinds: who speaks, and whether he or she shouts.
+enum BalloonKinds : i16 { BalloonHeroTalks = 0, BalloonOppTalks = 1, BalloonHeroShouts = 2, BalloonOppShouts = 3 };
+
+struct BalloonState {
+  i16 balloonKind = BalloonHeroTalks;
+  std::string balloonText;
+  i16 balloonX = 0, balloonY = 0;  // top-left before widening, pixels on PP
+  i16 balloonTextWidth = 0;        // estimated: 13 px a character
+};
+
 struct TitleFlyer {
   i16 x = 0, y = 0;
   i16 dir = 1;     // +1 down, -1 up

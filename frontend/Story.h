@@ -4,9 +4,14 @@
 
 namespace iv {
 
-// SCENARIO's tick: plays the scene of OpponentNo and storyStep, then hands
-// back to the bout manager.
+// SCENARIO's tick: one tick of the scene of OpponentNo and storyStep, of the
+// blinds wipe that opens the fight after a pre-fight scene, or of a skip.
+// A finished scene hands back to the bout manager.
 void StoryTick(Game& g);
+
+// One tick of the blinds wipe: BACK seen from the camera shows through 41
+// strips as wide as heroX; the 17th tick covers the field and hands over.
+void WipeTick(Game& g);
 
 // The Click event of PP: the continue or game-over screen goes on, then the
 // skip rule below applies.

@@ -46,6 +46,8 @@ void Surface::fillBox(int x1, int y1, int x2, int y2, Pixel colour) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, w_ - 1);
   y2 = std::min(y2, h_ - 1);
+  // A box wholly off the surface fills nothing.
+  if (x1 > x2 || y1 > y2) return;
   for (int y = y1; y <= y2; ++y) std::fill(row(y) + x1, row(y) + x2 + 1, colour);
   markForIdlePaint();
 }

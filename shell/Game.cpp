@@ -3,6 +3,7 @@
 #include "fight/ContinueScreen.h"
 #include "fight/RoundClock.h"
 #include "fight/RoundFlow.h"
+#include "frontend/Ending.h"
 #include "frontend/Story.h"
 #include "shell/Sound.h"
 #include "fight/FrameTick.h"
@@ -23,6 +24,7 @@ void WireTimers(Game& g) {
   g.t.Timer7.onTick = [&g] { ContinueTick(g); };
   g.t.Timer8.onTick = [&g] { RoundFlowTick(g); };
   g.t.SCENARIO.onTick = [&g] { StoryTick(g); };
+  g.t.ENDING.onTick = [&g] { EndingTick(g); };
   g.t.Timer2.onTick = [&g] { FrameTick(g); };
   g.t.Timer4.onTick = [&g] { HeroShotTick(g); };
   g.t.Timer5.onTick = [&g] { OpponentShotTick(g); };

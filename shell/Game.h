@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/SheetStore.h"
 #include "platform/Surface.h"
+#include "platform/TwipsText.h"
 #include "shell/Common.h"
 #include "shell/Form1State.h"
 #include "shell/MenuBar.h"
@@ -23,6 +24,7 @@ struct Surfaces {
   Surface TIMP{49, 29};        // round-clock box on the status panel
   Surface BACK;                // stage back buffer, the stage picture's size
   Surface MSAV{652, 890};      // save area beside the banner letters
+  TextPen PPText;              // PP's font, text colour and text cursor
 };
 
 struct Timers {
@@ -58,6 +60,7 @@ struct Game {
   FightRecord f;
   StageAnimState stage;
   StoryState story;
+  BalloonState balloon;
   TitleState title;
   ModeSelectState modeSelect;
   RunTables run;

@@ -168,30 +168,39 @@ TEST_F(BoutFixture, NextOpponentDrawsOnlyThoseNotYetBeaten) {
   }
 }
 
-TEST_F(BoutFixture, AScenarioBoutFlowsThroughTheScenesNotBuiltYet) {
+TEST_F(BoutFixture, AScenarioBoutFlowsThroughItsScenes) {
   g.story.storyStep = StoryPreFightNext;
   g.f.roundNumber = 1;
   AdvanceBout(g);
   ASSERT_TRUE(g.t.SCENARIO.running());
   EXPECT_EQ(g.c.ScreenMode, ModeBusy);
-  // The pre-fight scene hands back; the bout starts with the VS intro.
-  ASSERT_TRUE(hp.runUntil([&] { return g.t.Timer8.running(); }, 100));
+  // Viv-Ivuvavu's pre-fight scene and its wipe take 315 ticks; then the bout
+  // starts with the VS intro.
+  hp.runTicks(314);
+  EXPECT_EQ(g.story.storyStep, StoryPreFightNext);
+  EXPECT_FALSE(g.t.Timer8.running());
+  hp.runTicks(1);
+  EXPECT_TRUE(g.t.Timer8.running());
   EXPECT_EQ(g.story.storyStep, StoryAfterWinNext);
   EXPECT_EQ(g.f.roundFlow, RoundVsIntro);
 
-  // A won bout: the after-win scene, then the next opponent's pre-fight scene,
-  // then its VS intro.
+  // A won bout: the after-win scene (204 ticks), then the next opponent's
+  // pre-fight scene.
   g.t.Timer8.stop();
   ivtest::ScriptedRandom script;
-  script.values = {0.25};
+  script.values = {0.5, 0.5, 0.25};  // the kick's spark, then the next opponent
   hp.platform.random = &script;
   g.f.heroRoundWins = 2;
   g.f.roundNumber = 3;
   AdvanceBout(g);
   ASSERT_TRUE(g.t.SCENARIO.running());
-  ASSERT_TRUE(hp.runUntil([&] { return g.t.Timer8.running(); }, 100));
-  EXPECT_EQ(g.c.OpponentNo, 2);
-  EXPECT_EQ(g.f.roundFlow, RoundVsIntro);
   EXPECT_EQ(g.story.storyStep, StoryAfterWinNext);
+  hp.runTicks(203);
+  EXPECT_EQ(g.story.storyStep, StoryAfterWinNext);
+  hp.runTicks(1);
+  EXPECT_EQ(g.c.OpponentNo, 2);
+  EXPECT_EQ(g.story.storyStep, StoryPreFightNext);
+  EXPECT_TRUE(g.t.SCENARIO.running());
+  EXPECT_FALSE(g.t.Timer8.running());
   EXPECT_EQ(g.c.StrengthLevel, 3);
 }

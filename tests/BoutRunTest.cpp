@@ -16,28 +16,12 @@
 #include "platform/headless/Headless.h"
 #include "platform/qtgui/QtText.h"
 #include "shell/Game.h"
+#include "tests/ClientScreen.h"
 
 using namespace iv;
 
 namespace {
 
-// The main window's client area as the screen shows it: the panel, the
-// clock box on it and the play field in front.
-QImage Screen(const Game& g) {
-  QImage img(636, 428, QImage::Format_RGB32);
-  img.fill(Qt::black);
-  auto put = [&img](const Surface& s, int x0, int y0) {
-    const auto& px = s.shown();
-    if (px.empty()) return;
-    for (int y = 0; y < s.height(); ++y)
-      for (int x = 0; x < s.width(); ++x)
-        if (x0 + x < 636 && y0 + y < 428) img.setPixel(x0 + x, y0 + y, px[std::size_t(y) * s.width() + x]);
-  };
-  put(g.s.Picture1, 0, 0);
-  put(g.s.TIMP, 296, 19);
-  put(g.s.PP, 10, 65);
-  return img;
-}
 
 // The sound log, and a picture of the screen as each announcer line starts.
 class SnapshotWave : public headless::RecordingWave {
@@ -46,7 +30,7 @@ class SnapshotWave : public headless::RecordingWave {
   void play(const std::string& path, bool wait) override {
     const std::string name = path.substr(path.find_last_of('/') + 1);
     names.push_back(name);
-    if (game_ && !shots.count(name)) shots[name] = Screen(*game_);
+    if (game_ && !shots.count(name)) shots[name] = ivtest::ClientScreen(*game_);
     RecordingWave::play(path, wait);
   }
   std::vector<std::string> names;
@@ -105,10 +89,10 @@ TEST(BoutRun, FreeBoutAgainstVivIvuvavuWonOnTime) {
           ++fightFrames;
           if (fightFrames % 12 == 0) HandleKeyDown(g, 88, 0);
           if (fightFrames % 12 == 3) HandleKeyUp(g, 88, 0);
-          if (fightFrames == 40) frames["fight-frame"] = Screen(g);
+          if (fightFrames == 40) frames["fight-frame"] = ivtest::ClientScreen(g);
         }
         if (g.f.roundFlow == RoundWon && g.f.roundFlowStep == 2 && !frames.count("win-tally")) {
-          frames["win-tally"] = Screen(g);
+          frames["win-tally"] = ivtest::ClientScreen(g);
           scoreAfterTally = g.c.Score;
         }
         return g.c.ScreenMode == ModeSetup;

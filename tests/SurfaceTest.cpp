@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/Surface.h"
 
 using namespace iv;
@@ -105,6 +107,22 @@ TEST(Shapes, BoxesIncludeBothCornersAndCirclesMerge) {
   c.fillCircle(4, 4, 1, QBColor(14), DrawMode::CopyPen);
   EXPECT_EQ(c.at(4, 5), QBColor(14));
   EXPECT_EQ(c.at(4, 6), Rgb(0, 0, 0xFF));
+}
+
+// A filled box partly or wholly off the surface is clipped, and one wholly
+// off it fills nothing (text near the edge of the play field draws such boxes).
+TEST(Shapes, FilledBoxesOffTheSurfaceAreClipped) {
+  Surface s(6, 6);
+  s.fillBox(-3, 2, 1, 3, White);
+  EXPECT_EQ(s.at(0, 2), White);
+  EXPECT_EQ(s.at(1, 3), White);
+  EXPECT_EQ(s.at(2, 2), Black);
+  for (const auto& b : {std::array{-9, 0, -2, 5}, std::array{7, 0, 12, 5}, std::array{0, -8, 5, -1},
+                        std::array{0, 6, 5, 9}}) {
+    Surface t(6, 6);
+    t.fillBox(b[0], b[1], b[2], b[3], White);
+    for (Pixel p : t.pixels()) ASSERT_EQ(p, Black);
+  }
 }
 
 TEST(Presentation, RefreshShowsBlitsAndIdlePaintShowsShapes) {

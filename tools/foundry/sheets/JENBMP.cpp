@@ -10,26 +10,23 @@
 #include "tools/foundry/kit/Effects.h"
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/kit/Sprite.h"
+#include "tools/foundry/sheets/Looks.h"
 
-namespace {
+namespace kit {
 
-using kit::Face;
-using kit::Hand;
-using kit::Pose;
-
-kit::Look Jennifer() {
-  kit::Look L;
-  L.style = kit::Style::Queen;
-  L.skin = kit::MakeTone(QColor(250, 222, 206));
-  L.hair = kit::MakeTone(QColor(250, 210, 92));
-  L.top = kit::MakeTone(QColor(196, 20, 54));
-  L.jacket = kit::MakeTone(QColor(64, 30, 90));  // the collar
-  L.pants = kit::MakeTone(QColor(92, 40, 96));  // dark tights
-  L.shoes = kit::MakeTone(QColor(44, 36, 56));
-  L.sole = kit::MakeTone(QColor(200, 170, 60));
-  L.glove = kit::MakeTone(QColor(98, 40, 140));
-  L.trim = kit::MakeTone(QColor(240, 196, 70));
-  L.band = kit::MakeTone(QColor(90, 220, 240));  // the jewels
+Look JenniferLook() {
+  Look L;
+  L.style = Style::Queen;
+  L.skin = MakeTone(QColor(250, 222, 206));
+  L.hair = MakeTone(QColor(250, 210, 92));
+  L.top = MakeTone(QColor(196, 20, 54));
+  L.jacket = MakeTone(QColor(64, 30, 90));  // the collar
+  L.pants = MakeTone(QColor(92, 40, 96));  // dark tights
+  L.shoes = MakeTone(QColor(44, 36, 56));
+  L.sole = MakeTone(QColor(200, 170, 60));
+  L.glove = MakeTone(QColor(98, 40, 140));
+  L.trim = MakeTone(QColor(240, 196, 70));
+  L.band = MakeTone(QColor(90, 220, 240));  // the jewels
   L.pantsStripe = L.shoes;
   L.eye = QColor(50, 20, 60);
   L.thigh = 25, L.shin = 25, L.foot = 10, L.torso = 27, L.upperArm = 16, L.foreArm = 15, L.headR = 7.6;
@@ -37,6 +34,14 @@ kit::Look Jennifer() {
   L.chest = 0.78;
   return L;
 }
+
+}  // namespace kit
+
+namespace {
+
+using kit::Face;
+using kit::Hand;
+using kit::Pose;
 
 // Her usual stance: upright, chin high, one gloved hand on her hip.
 Pose Stance() {
@@ -362,7 +367,7 @@ QImage Shadow() {
 }  // namespace
 
 FOUNDRY_SHEET(JENBMP) {
-  const kit::Look L = Jennifer();
+  const kit::Look L = kit::JenniferLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
   auto fig = [&](const iv::SheetSprite& r, const Pose& pose, const kit::CellDraw& extra = {},
                  const kit::CellDraw& behind = {}) { return kit::FighterCell(r.w, r.h, L, pose, extra, behind); };

@@ -9,25 +9,22 @@
 #include "tools/foundry/kit/Effects.h"
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/kit/Sprite.h"
+#include "tools/foundry/sheets/Looks.h"
 
-namespace {
+namespace kit {
 
-using kit::Face;
-using kit::Hand;
-using kit::Pose;
-
-kit::Look Viv() {
-  kit::Look L;
-  L.style = kit::Style::Stretcher;
-  L.skin = kit::MakeTone(QColor(246, 208, 190));
-  L.hair = kit::MakeTone(QColor(70, 210, 90));
-  L.top = kit::MakeTone(QColor(214, 40, 156));
-  L.pants = kit::MakeTone(QColor(112, 52, 170));
-  L.pantsStripe = kit::MakeTone(QColor(170, 240, 70));
-  L.shoes = kit::MakeTone(QColor(252, 178, 36));
-  L.sole = kit::MakeTone(QColor(120, 40, 20));
-  L.glove = kit::MakeTone(QColor(150, 226, 70));
-  L.trim = kit::MakeTone(QColor(255, 226, 60));
+Look VivLook() {
+  Look L;
+  L.style = Style::Stretcher;
+  L.skin = MakeTone(QColor(246, 208, 190));
+  L.hair = MakeTone(QColor(70, 210, 90));
+  L.top = MakeTone(QColor(214, 40, 156));
+  L.pants = MakeTone(QColor(112, 52, 170));
+  L.pantsStripe = MakeTone(QColor(170, 240, 70));
+  L.shoes = MakeTone(QColor(252, 178, 36));
+  L.sole = MakeTone(QColor(120, 40, 20));
+  L.glove = MakeTone(QColor(150, 226, 70));
+  L.trim = MakeTone(QColor(255, 226, 60));
   L.band = L.trim;
   L.jacket = L.top;
   L.eye = QColor(40, 10, 50);
@@ -36,6 +33,14 @@ kit::Look Viv() {
   L.chest = 0.86;
   return L;
 }
+
+}  // namespace kit
+
+namespace {
+
+using kit::Face;
+using kit::Hand;
+using kit::Pose;
 
 kit::Look Charged(kit::Look L, bool bright) {
   const QColor a = bright ? QColor(255, 255, 190) : QColor(150, 230, 255);
@@ -349,7 +354,7 @@ Pose VictoryPose(int n) {
 }  // namespace
 
 FOUNDRY_SHEET(MUTBMP) {
-  const kit::Look L = Viv();
+  const kit::Look L = kit::VivLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
   auto fig = [&](const Pose& pose) { return kit::FighterCell(100, 130, L, pose); };
 

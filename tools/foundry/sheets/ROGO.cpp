@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "assets/FrontRegions.h"
+#include "tools/foundry/sheets/MakerLogo.h"
 #include "tools/foundry/sheets/TITLE_Art.h"
 
 using namespace foundry::front;
@@ -114,6 +115,10 @@ void CardLine(QPainter& p, const iv::SheetRect& r, const QString& text, const QF
   DrawLettering(p, text, QRectF(r.x, r.y, r.w, r.h), l);
 }
 
+}  // namespace
+
+namespace foundry::front {
+
 void PaintMakerLogo(QPainter& p, const iv::SheetRect& r) {
   p.setRenderHint(QPainter::Antialiasing, true);
   // An anvil with a spark.
@@ -143,7 +148,7 @@ void PaintMakerLogo(QPainter& p, const iv::SheetRect& r) {
   DrawLettering(p, "ANVILWORKS", QRectF(r.x + 70, r.y, r.w - 72, r.h), l);
 }
 
-}  // namespace
+}  // namespace foundry::front
 
 FOUNDRY_SHEET(ROGO) {
   QImage& sheet = c.image();
