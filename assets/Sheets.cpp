@@ -19,6 +19,7 @@ constexpr SheetInfo kSheets[] = {
     {"CURSORS", 64, 64},     // the pointer pictures Image1 and HANA with their masks
     {"DIALOGS", 112, 120},   // the small dialogs' question bubbles, runner and program icon
     {"PANEL", 636, 428},     // the status panel's stored picture behind Picture1
+    {"SHED", 677, 424},      // the continue and game-over screens
 };
 
 }  // namespace
