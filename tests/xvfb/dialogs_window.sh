@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The option dialogs in a real X display: F2 on the mode select opens the key
+# dialog; Esc, Enter, Space and a keypad key pressed in it bind keys while it
+# stays open; Ok stores the keys under KEYBOAD; Game > Ranking opens the
+# ranking view with the stored rows. Saves a screenshot of each into SHOTS.
+#
+# usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+set -euo pipefail
+src=$1 xdrive=$2 shots=$3
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ironvale-xvfb-XXXXXX)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$work/run"
+caption="アイアンベイル for Windows95(ver.R1.20)"
+keys="Key customise"
+ranking="Ranking for 'Scenario Mode'"
+fail() { echo "FAIL: $*" >&2; cat "$work/game.log" >&2 2>/dev/null; exit 1; }
+
+prog=$work/prog
+mkdir "$prog"
+for f in "$src"/*; do
+  b=$(basename "$f")
+  case $b in ironvale) cp "$f" "$prog/" ;; RURUVO.ini) ;; *) ln -s "$f" "$prog/$b" ;; esac
+done
+{
+  echo "[MIDI]"
+  for n in $(seq 0 12); do printf 'BGM%2d=%s/m%d.mid\n' "$n" "$prog" "$n"; done
+  echo "[KEYBOAD]"
+  i=0; for k in 38 40 37 39 88 90 27; do echo " $i= $k"; i=$((i + 1)); done
+  echo "[SCORE]"
+  i=0
+  for row in "Aki:9300:5:26/12/01" "ドリック:7200:4:26/12/02" "Ben:5100:3:26/12/03" "Cai:2000:2:26/12/04" "Dee:900:1:26/12/05"; do
+    IFS=: read -r name score stage date <<< "$row"
+    printf 'R%dNAME=%s\nR%dSCORE= %s\nR%dSTAGE= %s\nR%dDATE=%s\n' $i "$name" $i "$score" $i "$stage" $i "$date"
+    i=$((i + 1))
+  done
+} > "$prog/RURUVO.ini"
+
+start() {
+  "$prog/ironvale" > "$work/game.log" 2>&1 &
+  game=$!
+}
+wait_for() {  # wait_for TITLE: prints "id x y w h"
+  for _ in $(seq 100); do
+    if out=$("$xdrive" find "$1"); then echo "$out"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+gone_window() {  # wait until no window has the title
+  for _ in $(seq 50); do "$xdrive" find "$1" > /dev/null || return 0; sleep 0.1; done
+  return 1
+}
+shoot_window() {
+  local found
+  found=$(wait_for "$1") || fail "no window $1"
+  sleep 0.3
+  import -window "${found%% *}" "$shots/$2"
+}
+begin() {  # starts and leaves the title for the mode select
+  start
+  read -r _ x y _ _ <<< "$(wait_for "$caption")" || fail "no main window"
+  sleep 1.5
+  "$xdrive" move $((x + 300)) $((y + 200))
+  "$xdrive" key space
+  sleep 1
+}
+still_open() { "$xdrive" find "$keys" > /dev/null || fail "the key dialog closed after $1"; }
+
+# --- F2 opens the key dialog; keys bind, the dialog stays; Ok stores them ----
+begin
+"$xdrive" key F2
+read -r _ kx ky kw kh <<< "$(wait_for "$keys")" || fail "F2 did not open the key dialog"
+[ "${kw}x$kh" = "375x193" ] || fail "the key dialog is ${kw}x$kh"
+sleep 0.3
+shoot_window "$keys" key-customise-open.png
+"$xdrive" key "Alt_L+a"; sleep 0.4  # P&ause
+"$xdrive" key Escape; sleep 0.4
+still_open Escape
+"$xdrive" key "Alt_L+j"; sleep 0.4  # &Jump
+"$xdrive" key Return; sleep 0.4
+still_open Return
+"$xdrive" key "Alt_L+d"; sleep 0.4  # &Duck
+"$xdrive" key space; sleep 0.4
+still_open Space
+"$xdrive" key "Alt_L+k"; sleep 0.4  # &Kick
+"$xdrive" key KP_Multiply; sleep 0.4
+still_open "the keypad's *"
+shoot_window "$keys" key-customise-bound.png
+before=$(md5sum < "$prog/RURUVO.ini")
+"$xdrive" click $((kx + 252 + 54)) $((ky + 8 + 12))  # Ok
+gone_window "$keys" || fail "Ok did not close the key dialog"
+sleep 0.3
+ini=$(tr -d '\r' < "$prog/RURUVO.ini" | sed 's/ *$//')
+want=$(printf '[KEYBOAD]\n 0= 13\n 1= 32\n 2= 37\n 3= 39\n 4= 88\n 5= 106\n 6= 27')
+got=$(sed -n '/^\[KEYBOAD\]/,/^$/p' <<< "$ini" | head -8)
+[ "$got" = "$want" ] || fail "Ok stored: $got"
+kill -9 "$game"; wait "$game" 2>/dev/null || true
+
+# --- Cancel keeps the keys and the file --------------------------------------
+begin
+before=$(md5sum < "$prog/RURUVO.ini")
+"$xdrive" key F2
+read -r _ kx ky _ _ <<< "$(wait_for "$keys")" || fail "F2 did not open the key dialog again"
+sleep 0.3
+"$xdrive" key x; sleep 0.3
+"$xdrive" click $((kx + 252 + 54)) $((ky + 36 + 12))  # Cancel
+gone_window "$keys" || fail "Cancel did not close the key dialog"
+[ "$(md5sum < "$prog/RURUVO.ini")" = "$before" ] || fail "Cancel wrote the settings file"
+
+# --- Game > Ranking opens the ranking view -----------------------------------
+"$xdrive" key "Alt_L+g"; sleep 0.4; "$xdrive" key r
+read -r _ _ _ rw rh <<< "$(wait_for "$ranking")" || fail "Game > Ranking did not open the view"
+[ "${rw}x$rh" = "476x234" ] || fail "the ranking view is ${rw}x$rh"
+shoot_window "$ranking" ranking.png
+"$xdrive" key Return
+gone_window "$ranking" || fail "Enter did not close the ranking view"
+kill -9 "$game"; wait "$game" 2>/dev/null || true
+echo "dialogs window: all checks passed"
