@@ -13,13 +13,17 @@ namespace {
 QRect RectOf(const shed::Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
 // One black column in every 16 of each row, the rows' columns spread so that
-// each tick's step to the right darkens a scattered sixteenth more.
+// each tick's step to the right darkens a scattered sixteenth more. The play
+// field's first columns see only the pattern's start, which begins at -10
+// and steps to 5: those columns of it are black throughout, so the field's
+// left edge is dark from the first tick rather than never.
 void Dither(foundry::SheetCanvas& c) {
-  static constexpr int kRowOrder[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+  // Each row's black column from a small hash, so no diagonal shows.
+  auto rowOffset = [](int y) { return int((unsigned(y) * 2654435761u) >> 28); };
   const shed::Rect& d = shed::Dither;
   for (int y = 0; y < d.h; ++y)
     for (int x = 0; x < d.w; ++x) {
-      const bool black = (x + kRowOrder[(y * 5) % 16]) % shed::DitherPeriod == 0;
+      const bool black = x >= 10 && x < 16 ? true : (x + rowOffset(y)) % shed::DitherPeriod == 0;
       c.image().setPixel(d.x + x, d.y + y, black ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     }
   c.mark("dither (mask)", RectOf(d));
