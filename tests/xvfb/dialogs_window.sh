@@ -75,16 +75,22 @@ read -r _ kx ky kw kh <<< "$(wait_for "$keys")" || fail "F2 did not open the key
 [ "${kw}x$kh" = "375x193" ] || fail "the key dialog is ${kw}x$kh"
 sleep 0.3
 shoot_window "$keys" key-customise-open.png
-"$xdrive" key "Alt_L+a"; sleep 0.4  # P&ause
+option() {  # clicks action N's button: left column 0..3, right column 4..6
+  local n=$1 left=104 top=$((60 + 32 * $1))
+  [ "$n" -ge 4 ] && left=256 top=$((92 + 32 * (n - 4)))
+  "$xdrive" click $((kx + left + 10)) $((ky + top + 10))
+  sleep 0.4
+}
+option 6  # Pause
 "$xdrive" key Escape; sleep 0.4
 still_open Escape
-"$xdrive" key "Alt_L+j"; sleep 0.4  # &Jump
+option 0  # Jump
 "$xdrive" key Return; sleep 0.4
 still_open Return
-"$xdrive" key "Alt_L+d"; sleep 0.4  # &Duck
+option 1  # Duck
 "$xdrive" key space; sleep 0.4
 still_open Space
-"$xdrive" key "Alt_L+k"; sleep 0.4  # &Kick
+option 5  # Kick
 "$xdrive" key KP_Multiply; sleep 0.4
 still_open "the keypad's *"
 shoot_window "$keys" key-customise-bound.png
