@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The option dialogs in a real X display: F2 on the mode select opens the key
 # dialog; Esc, Enter, Space and a keypad key pressed in it bind keys while it
-# stays open; Ok stores the keys under KEYBOAD; Game > Ranking opens the
+# stays open; Ok stores the keys under KEYBOAD; Alt+C cancels, storing
+# nothing; Game > Ranking opens the
 # ranking view with the stored rows. Saves a screenshot of each into SHOTS.
 #
 # usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
@@ -104,15 +105,16 @@ got=$(sed -n '/^\[KEYBOAD\]/,/^$/p' <<< "$ini" | head -8)
 [ "$got" = "$want" ] || fail "Ok stored: $got"
 kill -9 "$game"; wait "$game" 2>/dev/null || true
 
-# --- Cancel keeps the keys and the file --------------------------------------
+# --- Cancel, by its access key, keeps the keys and the file ------------------
 begin
 before=$(md5sum < "$prog/RURUVO.ini")
 "$xdrive" key F2
 read -r _ kx ky _ _ <<< "$(wait_for "$keys")" || fail "F2 did not open the key dialog again"
 sleep 0.3
 "$xdrive" key x; sleep 0.3
-"$xdrive" click $((kx + 252 + 54)) $((ky + 36 + 12))  # Cancel
-gone_window "$keys" || fail "Cancel did not close the key dialog"
+still_open X
+"$xdrive" key "Alt_L+c"  # the one key the dialog keeps: Alt with an access key
+gone_window "$keys" || fail "Alt+C (Cancel) did not close the key dialog"
 [ "$(md5sum < "$prog/RURUVO.ini")" = "$before" ] || fail "Cancel wrote the settings file"
 
 # --- Game > Ranking opens the ranking view -----------------------------------
