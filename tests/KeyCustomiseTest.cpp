@@ -3,8 +3,6 @@
 // Cancel leave in KeyTable and the settings file.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "dialogs/KeyCustomise.h"
 #include "shell/Menus.h"
 #include "shell/Settings.h"
@@ -26,16 +24,7 @@ struct KeyFixture : ::testing::Test, ivtest::ShellGame {
     hp.ui.keyScript = script;
     OpenKeyCustomise(g);
   }
-  std::vector<std::string> Lines() const {
-    std::istringstream file(dir.read("RURUVO.ini"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> Lines() const { return dir.lines("RURUVO.ini"); }
 };
 
 }  // namespace

@@ -3,8 +3,6 @@
 // with the exchange sort's own ways with equal rows.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "dialogs/Ranking.h"
 #include "shell/Menus.h"
 #include "shell/Settings.h"
@@ -126,13 +124,7 @@ TEST_F(RankingFixture, TheEntryShowsScoreAndPlaceAndWritesTheSectionInItsOrder) 
 
   // A fresh file shows the order of the writes: RANK, then names, dates,
   // stages and scores, each row 0 to 4, numbers blank-led.
-  std::istringstream file(dir.read("RURUVO.ini"));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    lines.push_back(line);
-  }
+  const std::vector<std::string> lines = dir.lines("RURUVO.ini");
   const std::vector<std::string> golden = {
       "[SCORE]",        "RANK0= 0",      "RANK1= 0",       "RANK2= 0",       "RANK3= 0",       "RANK4= 0",
       "R0NAME=Aki",     "R1NAME=Ben",    "R2NAME=Fay",     "R3NAME=Cai",     "R4NAME=Dee",     "R0DATE=96/01/01",

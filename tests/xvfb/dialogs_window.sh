@@ -2,31 +2,18 @@
 # The option dialogs in a real X display: F2 on the mode select opens the key
 # dialog; Esc, Enter, Space and a keypad key pressed in it bind keys while it
 # stays open; Ok stores the keys under KEYBOAD; Alt+C cancels, storing
-# nothing; Game > Ranking opens the
-# ranking view with the stored rows. Saves a screenshot of each into SHOTS.
+# nothing; Game > Ranking opens the ranking view with the stored rows. Saves
+# a screenshot of each into SHOTS.
 #
 # usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ironvale-xvfb-XXXXXX)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$work/run"
-caption="アイアンベイル for Windows95(ver.R1.20)"
+source "$(dirname "$0")/common.sh"
 keys="Key customise"
 ranking="Ranking for 'Scenario Mode'"
-fail() { echo "FAIL: $*" >&2; cat "$work/game.log" >&2 2>/dev/null; exit 1; }
-
-prog=$work/prog
-mkdir "$prog"
-for f in "$src"/*; do
-  b=$(basename "$f")
-  case $b in ironvale) cp "$f" "$prog/" ;; RURUVO.ini) ;; *) ln -s "$f" "$prog/$b" ;; esac
-done
 {
   echo "[MIDI]"
-  for n in $(seq 0 12); do printf 'BGM%2d=%s/m%d.mid\n' "$n" "$prog" "$n"; done
+  music
   echo "[KEYBOAD]"
   i=0; for k in 38 40 37 39 88 90 27; do echo " $i= $k"; i=$((i + 1)); done
   echo "[SCORE]"
@@ -38,26 +25,9 @@ done
   done
 } > "$prog/RURUVO.ini"
 
-start() {
-  "$prog/ironvale" > "$work/game.log" 2>&1 &
-  game=$!
-}
-wait_for() {  # wait_for TITLE: prints "id x y w h"
-  for _ in $(seq 100); do
-    if out=$("$xdrive" find "$1"); then echo "$out"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 gone_window() {  # wait until no window has the title
   for _ in $(seq 50); do "$xdrive" find "$1" > /dev/null || return 0; sleep 0.1; done
   return 1
-}
-shoot_window() {
-  local found
-  found=$(wait_for "$1") || fail "no window $1"
-  sleep 0.3
-  import -window "${found%% *}" "$shots/$2"
 }
 begin() {  # starts and leaves the title for the mode select
   start
