@@ -22,6 +22,7 @@ constexpr SheetInfo kSheets[] = {
     {"ENMOJI", 492, 293},    // the ending's captions: the epilogue and the maker's credit
     {"ENGRA", 2240, 268},    // the ending's seven pictures
     {"ENSTAFF", 250, 1716},  // the staff roll
+    {"SHED", 677, 424},      // the continue and game-over screens
 };
 
 }  // namespace

@@ -11,6 +11,9 @@
 namespace iv {
 
 class MusicChanger;
+class HiscoreEntry;
+class RankingView;
+class KeyCustomiser;
 
 // A small modal dialog as plain data: the desktop builds its widgets from it
 // (fixed border, no close box, centred over the main window); tests answer it.
@@ -112,6 +115,12 @@ class Ui {
   // Shows the music changer FORM21 modally over its loaded logic; returns
   // when the player has closed it by Ok or Cancel.
   virtual void showMusicChanger(MusicChanger& changer) { (void)changer; }
+  // The option dialogs, each shown modally over its loaded logic; each
+  // returns when the player has closed it: the high-score entry Form23 by
+  // OK, the ranking view FORM30 by Ok, the key dialog Form28 by Ok or Cancel.
+  virtual void showHiscoreEntry(HiscoreEntry& entry) { (void)entry; }
+  virtual void showRanking(RankingView& view) { (void)view; }
+  virtual void showKeyCustomise(KeyCustomiser& dialog) { (void)dialog; }
 };
 
 }  // namespace iv

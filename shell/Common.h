@@ -42,7 +42,9 @@ struct Common {
   i16 FrameIntervalMs = 50, HeroShotIntervalMs = 50, OpponentShotIntervalMs = 50;
   std::string AnimationSetting = "ON", ShowStorySetting = "ON", WaitSetting = "ON", SoundSetting = "ON";
   std::array<std::string, RankRows> RankName{}, RankDate{};
-  std::array<i16, RankRows> RankScore{}, RankStage{}, RankPlace{};
+  std::array<i16, RankRows> RankScore{}, RankStage{};
+  // 0..4 as stored (always 0); 5 is the place of a new entry.
+  std::array<i16, RankRows + 1> RankPlace{};
   std::string ProfileBuffer;
 };
 

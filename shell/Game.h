@@ -4,6 +4,7 @@
 // game's procedures keep their own names and work on it.
 #include <memory>
 
+#include "dialogs/DialogsState.h"
 #include "fight/FightRecord.h"
 #include "fight/StageAnimState.h"
 #include "frontend/FrontState.h"
@@ -70,6 +71,7 @@ struct Game {
   SheetStore sheets;
   MenuBar menu;
   Form1State form1;
+  OptionDialogsState dialogs;
 
   // The menu items whose check marks the game reads as its switches.
   bool soundOff() const { return menu.SOOF.checked; }

@@ -1,9 +1,333 @@
+// The continue and game-over screens on the virtual clock: the fade, the
+// countdown and its slaps, game over, and the answers to each (a click, a
+// key release), with frames compared pixel by pixel against the screen's
+// layout drawn from flat-coloured sheets.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <cstdlib>
+
+#include "assets/ShedRegions.h"
+#include "dialogs/Ranking.h"
 #include "fight/ContinueScreen.h"
-#include "platform/headless/Headless.h"
+#include "fight/Keyboard.h"
+#include "fight/StatusPanel.h"
+#include "frontend/Story.h"
+#include "platform/qtgui/QtText.h"
+#include "tests/RoundFixture.h"
 
 using namespace iv;
+
+namespace {
+
+constexpr Pixel FieldC = Rgb(50, 100, 150);  // the last fight picture
+constexpr Pixel TitleC = Rgb(250, 200, 0);
+constexpr Pixel CreditC = Rgb(0, 200, 90);
+constexpr Pixel GameOverC = Rgb(200, 0, 40);
+constexpr Pixel ReelC = Rgb(30, 220, 30), SlapC = Rgb(220, 30, 220), LyingC = Rgb(120, 60, 10);
+Pixel NumberC(int step) { return Rgb(10 * step + 5, 0, 200); }
+Pixel SquashC(int frame) { return Rgb(0, 60 + 40 * frame, 60); }
+// The title's letters: an inner box of its picture, its mask black there.
+constexpr int TitleInX = 20, TitleInY = 15, TitleInW = 260, TitleInH = 53;
+// One black column in every 16 of the dither, at column 3.
+constexpr int DitherColumn = 3;
+
+struct ContinueFixture : ivtest::RoundFixture {
+  ContinueFixture() {
+    for (const char* name : {"バシッ.WAV", "ウォォ.WAV"}) dir.write(name, "RIFF");
+    g.modeSelect.gameType = GameScenario;
+    g.story.storyStep = StoryAfterWinNext;
+    g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
+    g.f.heroY = 176;        // where the lost round left the hero
+    g.f.heroFacing = FacingOffset;
+    PaintSheets();
+    g.s.PP.clear(FieldC);
+  }
+
+  void PaintSheets() {
+    ivtest::PaintDigitSheet(g);
+    Surface& shed = g.sheets.get("SHED");
+    const shed::Rect& d = shed::Dither;
+    shed.fillBox(d.x, d.y, d.x + d.w - 1, d.y + d.h - 1, White);
+    for (int x = DitherColumn; x < d.w; x += shed::DitherPeriod) shed.fillBox(x, d.y, x, d.y + d.h - 1, Black);
+    const shed::Rect& t = shed::Title;
+    shed.fillBox(t.x, t.y, t.x + t.w - 1, t.y + t.h - 1, Black);
+    shed.fillBox(TitleInX, TitleInY, TitleInX + TitleInW - 1, TitleInY + TitleInH - 1, TitleC);
+    shed.fillBox(t.x, shed::TitleMaskY, t.x + t.w - 1, shed::TitleMaskY + t.h - 1, White);
+    shed.fillBox(TitleInX, shed::TitleMaskY + TitleInY, TitleInX + TitleInW - 1, shed::TitleMaskY + TitleInY + TitleInH - 1,
+                 Black);
+    for (int step = 0; step <= 10; ++step)
+      Box(shed, shed::NumberX(step), shed::NumberY(step), 80, 80, NumberC(step));
+    for (int k = 0; k < 3; ++k) Box(shed, 240 + 80 * k, 344, 80, 80, SquashC(k));
+    Box(shed, 499, 365, 127, 27, CreditC);
+    Box(shed, 331, 17, 346, 142, GameOverC);
+    Surface& dor = g.sheets.get("DORBMP");
+    Box(dor, FacingOffset, 600, 100, 110, ReelC);
+    Box(dor, FacingOffset + 100, 600, 100, 110, SlapC);
+    Box(dor, FacingOffset + 200, 940, 150, 60, LyingC);
+  }
+  static void Box(Surface& s, int x, int y, int w, int h, Pixel c) { s.fillBox(x, y, x + w - 1, y + h - 1, c); }
+
+  // A scenario bout lost on its third round: the continue screen starts.
+  void LoseBout() {
+    g.f.heroRoundWins = 0;
+    g.f.oppRoundWins = 2;
+    g.f.roundNumber = 3;
+    AdvanceBout(g);
+    ASSERT_TRUE(g.t.Timer7.running());
+    ASSERT_EQ(g.c.ScreenMode, ModeTitle);
+  }
+
+  // What the box at the number's place shows: "10" .. "0", "s0" .. "s2", "-".
+  std::string NumberShown() const {
+    const Pixel p = g.s.PP.at(shed::NumberAtX + 40, shed::NumberAtY + 10);
+    for (int step = 0; step <= 10; ++step)
+      if (p == NumberC(step)) return std::to_string(10 - step);
+    for (int k = 0; k < 3; ++k)
+      if (p == SquashC(k)) return "s" + std::to_string(k);
+    return "-";
+  }
+
+  // The first pixel where PP differs from the frame; empty when none does.
+  std::string FirstDifference(const std::vector<Pixel>& frame) const {
+    for (int y = 0; y < 315; ++y)
+      for (int x = 0; x < 616; ++x) {
+        const Pixel got = g.s.PP.at(x, y), want = frame[std::size_t(y) * 616 + std::size_t(x)];
+        if (got != want) {
+          char text[96];
+          std::snprintf(text, sizeof text, "(%d, %d): %06x, golden %06x", x, y, got & 0xFFFFFF, want & 0xFFFFFF);
+          return text;
+        }
+      }
+    return {};
+  }
+
+  int Count(const std::string& sound) const {
+    int n = 0;
+    for (const auto& s : Sounds()) n += s == sound;
+    return n;
+  }
+};
+
+// The frame as the screen lays it out: boxes of flat colour.
+struct Frame {
+  std::vector<Pixel> px = std::vector<Pixel>(616 * 315, Black);
+  void box(int x, int y, int w, int h, Pixel c) {
+    for (int j = std::max(y, 0); j < std::min(y + h, 315); ++j)
+      for (int i = std::max(x, 0); i < std::min(x + w, 616); ++i) px[std::size_t(j) * 616 + std::size_t(i)] = c;
+  }
+};
+
+// After k fade ticks: a column is dark once the dither's black column has
+// stepped over it (one pixel right per tick, from 10 to the left).
+Frame FadeFrame(int k, bool title) {
+  Frame f;
+  for (int y = 0; y < 315; ++y)
+    for (int x = 0; x < 616; ++x) {
+      bool dark = false;
+      for (int s = 0; s < k; ++s) dark = dark || ((x - (s - 10)) % 16 + 16) % 16 == DitherColumn;
+      f.px[std::size_t(y) * 616 + std::size_t(x)] = dark ? Black : FieldC;
+    }
+  if (title) f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, TitleC);
+  return f;
+}
+
+}  // namespace
+
+TEST_F(ContinueFixture, TwoCreditsLeftRunTheFadeTheTenSlapsAndGameOverIn148Ticks) {
+  LoseBout();
+  EXPECT_EQ(g.f.continueScreenUp, 0);  // until the first tick
+  std::vector<std::string> shown;
+  int ticks = 0;
+  while (g.t.Timer7.running() && ticks < 400) {
+    hp.runTicks(1);
+    ++ticks;
+    if (ticks > 16) shown.push_back(NumberShown());
+    if (ticks <= 16) {
+      ASSERT_EQ(g.f.sequenceStep, ticks);
+    }
+  }
+  EXPECT_EQ(ticks, 148);
+  // The 10 stays 10 ticks, the others 9; each is squashed in 3 and slapped
+  // away in one more, the box keeping the last squash frame meanwhile.
+  std::vector<std::string> golden;
+  for (int n = 10; n >= 1; --n) {
+    for (int i = 0; i < (n == 10 ? 10 : 9); ++i) golden.push_back(std::to_string(n));
+    for (const char* s : {"s0", "s1", "s2", "s2"}) golden.push_back(s);
+  }
+  golden.push_back("-");  // the 0, then game over in the same tick
+  ASSERT_EQ(shown.size(), golden.size());
+  for (std::size_t i = 0; i < golden.size(); ++i)
+    ASSERT_EQ(shown[i], golden[i]) << "countdown tick " << i + 1;
+  EXPECT_EQ(Count("~バシッ.WAV"), 10);
+  EXPECT_EQ(Count("~ウォォ.WAV"), 1);
+  EXPECT_EQ(Sounds().back(), "~ウォォ.WAV");
+  EXPECT_EQ(g.f.continueScreenUp, 1);
+  EXPECT_EQ(g.c.ScreenMode, ModeTitle);
+}
+
+TEST_F(ContinueFixture, GoldenFramesOfTheFadeTheCountdownAndGameOver) {
+  ivtest::ScriptedRandom shake;
+  shake.values = {0.5, 0.9, 0.0, 0.4};  // title offsets (1, 2), then (0, 1)
+  hp.platform.random = &shake;
+  LoseBout();
+  for (int k = 1; k <= 16; ++k) {
+    hp.runTicks(1);
+    if (k == 1 || k == 7 || k == 16) {
+      ASSERT_EQ(FirstDifference(FadeFrame(k, true).px), "") << "fade tick " << k;
+    }
+  }
+  // The first countdown tick: the plate and credit digit, the title shaken
+  // to (169, 8) over the black its mask left, the reeling hero in his black
+  // box, and the 10.
+  hp.runTicks(1);
+  Frame f = FadeFrame(16, false);
+  f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, Black);
+  f.box(169 + TitleInX, 8 + TitleInY, TitleInW, TitleInH, TitleC);
+  f.box(430, 250, 127, 27, CreditC);
+  f.box(557, 250, 22, 26, ivtest::BigDigitColour(2));
+  f.box(270, 176, 106, 116, Black);
+  f.box(271, 178, 100, 110, ReelC);
+  f.box(280, 100, 80, 80, NumberC(0));
+  ASSERT_EQ(FirstDifference(f.px), "");
+  // The second: the mask at the last place, the title now at (170, 9).
+  hp.runTicks(1);
+  f.box(169 + TitleInX, 8 + TitleInY, TitleInW, TitleInH, Black);
+  f.box(170 + TitleInX, 9 + TitleInY, TitleInW, TitleInH, TitleC);
+  f.box(270, 176, 106, 116, Black);
+  f.box(270, 177, 100, 110, ReelC);
+  f.box(280, 100, 80, 80, NumberC(0));
+  ASSERT_EQ(FirstDifference(f.px), "");
+
+  // Game over: black, the hero lying 50 lower, GAME OVER....
+  shake.values.assign(400, 0.0);
+  shake.at = 0;
+  ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 200));
+  Frame over;
+  over.box(240, 226, 150, 60, LyingC);
+  over.box(147, 60, 346, 142, GameOverC);
+  EXPECT_EQ(FirstDifference(over.px), "");
+}
+
+TEST_F(ContinueFixture, NoContinueLeftFadesWithoutTheTitleIntoGameOver) {
+  g.c.Continues = -1;
+  LoseBout();
+  hp.runTicks(16);
+  EXPECT_EQ(FirstDifference(FadeFrame(16, false).px), "");
+  hp.runTicks(1);
+  EXPECT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(g.s.PP.at(147 + 10, 60 + 10), GameOverC);
+  EXPECT_EQ(Count("~バシッ.WAV"), 0);
+  // The answer on the game-over picture goes to the title.
+  ClickPlayField(g);
+  EXPECT_EQ(g.title.titleShown, 1);
+  EXPECT_TRUE(g.t.Timer11.running());
+  EXPECT_EQ(g.c.Continues, 2);  // a new game's
+}
+
+TEST_F(ContinueFixture, AClickDuringTheFadeDoesNothingAndOneInTheCountdownRestartsRoundOne) {
+  g.c.Score = 1234;
+  g.c.StrengthLevel = 3;
+  g.run.oppBeaten[2] = 1;
+  g.sheets.get("MUTBMP");
+  LoseBout();
+  hp.runTicks(5);
+  ClickPlayField(g);
+  EXPECT_TRUE(g.t.Timer7.running());
+  EXPECT_EQ(g.c.Continues, 2);
+  hp.runTicks(11 + 3);  // the fade is over; the countdown runs
+  LightHeroLamp(g, 1);
+  LightOpponentLamp(g, 2);
+  ClickPlayField(g);
+  EXPECT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(g.f.continueScreenUp, 0);
+  EXPECT_EQ(g.c.Continues, 1);
+  EXPECT_EQ(g.c.Score, 0);
+  EXPECT_EQ(g.f.roundNumber, 1);
+  EXPECT_EQ(g.f.heroRoundWins, 0);
+  EXPECT_EQ(g.f.oppRoundWins, 0);
+  for (int x : {266, 277, 352, 363}) EXPECT_EQ(g.s.Picture1.at(x + 3, 10), QBColor(7)) << "lamp at " << x;
+  // The same bout again from its VS intro, without the pre-fight scene;
+  // the strength and the beaten opponents stay.
+  EXPECT_TRUE(g.t.Timer8.running());
+  EXPECT_FALSE(g.t.SCENARIO.running());
+  EXPECT_EQ(g.f.roundFlow, RoundVsIntro);
+  EXPECT_EQ(g.c.StrengthLevel, 3);
+  EXPECT_EQ(g.run.oppBeaten[2], 1);
+  EXPECT_FALSE(g.sheets.loaded("SHED"));
+  EXPECT_TRUE(g.sheets.loaded("MUTBMP"));
+
+  // A click and a key release during the continued bout's VS intro are no
+  // answer to a continue screen: the run goes on.
+  ASSERT_NE(g.c.ScreenMode, ModeTitle);
+  hp.runTicks(2);
+  ClickPlayField(g);
+  HandleKeyDown(g, 32, 0);
+  HandleKeyUp(g, 32, 0);
+  EXPECT_EQ(g.title.titleShown, 0);
+  EXPECT_EQ(g.c.Continues, 1);
+  EXPECT_TRUE(g.t.Timer8.running());
+}
+
+TEST_F(ContinueFixture, AKeyReleaseAnswersOnlyOnceTheScreenIsUp) {
+  LoseBout();
+  // Before the first tick the screen is not up: a release does nothing.
+  HandleKeyUp(g, 88, 0);
+  EXPECT_TRUE(g.t.Timer7.running());
+  hp.runTicks(20);
+  HandleKeyUp(g, 88, 0);
+  EXPECT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(g.c.Continues, 1);
+  EXPECT_TRUE(g.t.Timer8.running());
+}
+
+TEST_F(ContinueFixture, AfterThreeContinuesTheNextLossEndsTheRun) {
+  for (int taken = 0; taken < 3; ++taken) {
+    LoseBout();
+    hp.runTicks(17);
+    ClickPlayField(g);
+    g.t.Timer8.stop();
+    PaintSheets();  // the continue let the sheet go
+  }
+  EXPECT_EQ(g.c.Continues, -1);
+  LoseBout();
+  hp.runTicks(16);
+  EXPECT_NE(g.s.PP.at(170 + TitleInX + 5, 10 + TitleInY + 5), TitleC);  // no title in the fade
+  hp.runTicks(1);
+  EXPECT_FALSE(g.t.Timer7.running());
+}
+
+TEST_F(ContinueFixture, TicksWaitWhileTheQuestionIsUpAndAnswersWaitForTheHiscoreEntry) {
+  LoseBout();
+  g.form1.confirmUp = true;
+  hp.runTicks(30);
+  EXPECT_EQ(g.f.sequenceStep, 0);
+  EXPECT_EQ(g.f.continueScreenUp, 1);
+  g.form1.confirmUp = false;
+  hp.runTicks(17);
+  g.dialogs.hiscoreUp = true;
+  ClickPlayField(g);
+  EXPECT_TRUE(g.t.Timer7.running());
+  g.dialogs.hiscoreUp = false;
+  ClickPlayField(g);
+  EXPECT_FALSE(g.t.Timer7.running());
+}
+
+TEST_F(ContinueFixture, ALostBoutAboveTheFifthRowAsksForANameBeforeTheScreen) {
+  g.c.Score = 300;
+  g.c.RankScore = {900, 800, 700, 600, 299};
+  bool upWhileAsked = false;
+  hp.ui.hiscoreScript = [&](HiscoreEntry& e) {
+    upWhileAsked = HiscoreEntryVisible(g) && !g.t.Timer7.running();
+    ContinueOrTitle(g);  // no answer while the entry is up
+    e.typeName("RYO");
+  };
+  LoseBout();
+  EXPECT_TRUE(upWhileAsked);
+  EXPECT_EQ(hp.ui.hiscoreShows, 1);
+  EXPECT_EQ(g.c.RankName[4], "RYO");
+  EXPECT_FALSE(HiscoreEntryVisible(g));
+}
 
 // Game > Title and the answer after game over share one way back to the title.
 TEST(ContinueOrTitle, GoesBackToTheTitleClearingTheRun) {
@@ -19,7 +343,6 @@ TEST(ContinueOrTitle, GoesBackToTheTitleClearingTheRun) {
   g.title.logoIntroArmed = 1;  // an intro left midway
   g.t.Timer2.start(50);
   g.t.Timer8.start(1);
-  g.t.Timer7.start(10);
   ContinueOrTitle(g);
   EXPECT_EQ(g.c.Score, 0);
   EXPECT_EQ(g.c.BgmLoopOn, 0);

@@ -2,7 +2,9 @@
 // A fresh temporary program folder per test.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace ivtest {
 
@@ -22,6 +24,16 @@ class TempFolder {
   std::string read(const std::string& name) const {
     std::ifstream in(file(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // The file's lines without their line ends and the blanks that pad values.
+  std::vector<std::string> lines(const std::string& name) const {
+    std::istringstream text(read(name));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(text, line);) {
+      while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+      out.push_back(line);
+    }
+    return out;
   }
 
  private:

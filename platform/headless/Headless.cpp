@@ -1,6 +1,8 @@
 #include "platform/headless/Headless.h"
 
 #include "assets/Sheets.h"
+#include "dialogs/KeyCustomise.h"
+#include "dialogs/Ranking.h"
 
 namespace iv::headless {
 
@@ -82,6 +84,24 @@ int ScriptedUi::showDialog(const DialogView& view) {
   for (int i = 0; i < a.ticksOpen && hub; ++i) hub->advanceTo(hub->now() + 1);
   if (a.whileOpen) a.whileOpen();
   return a.button < 0 ? view.closeButton : a.button;
+}
+
+void ScriptedUi::showHiscoreEntry(HiscoreEntry& entry) {
+  ++hiscoreShows;
+  if (hiscoreScript) hiscoreScript(entry);
+  entry.pressOk();
+}
+
+void ScriptedUi::showRanking(RankingView& view) {
+  ++rankingShows;
+  if (rankingScript) rankingScript(view);
+  view.pressOk();
+}
+
+void ScriptedUi::showKeyCustomise(KeyCustomiser& dialog) {
+  ++keyShows;
+  if (keyScript) keyScript(dialog);
+  dialog.pressCancel();
 }
 
 void ScriptedUi::placeMainWindow(int x, int y, int w, int h) {

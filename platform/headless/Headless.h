@@ -104,6 +104,16 @@ class ScriptedUi : public Ui {
   }
   std::function<void(MusicChanger&)> musicChangerScript;
   int musicChangerShows = 0;
+  // The option dialogs likewise: each script plays the player's part while
+  // the dialog is up; without one, the dialog is left by its OK (the
+  // high-score entry with the name box as it stands), or by Cancel (keys).
+  void showHiscoreEntry(HiscoreEntry& entry) override;
+  void showRanking(RankingView& view) override;
+  void showKeyCustomise(KeyCustomiser& dialog) override;
+  std::function<void(HiscoreEntry&)> hiscoreScript;
+  std::function<void(RankingView&)> rankingScript;
+  std::function<void(KeyCustomiser&)> keyScript;
+  int hiscoreShows = 0, rankingShows = 0, keyShows = 0;
 
   bool startupShown = false;
   int startupX = 0, startupY = 0;

@@ -82,15 +82,16 @@ void DialogWindow::paintEvent(QPaintEvent* e) {
 // Esc and the window manager's close.
 void DialogWindow::reject() { done(view_.closeButton + 1); }
 
+void CentreOverMainWindow(QWidget* dialog, QWidget* mainWindow) {
+  if (!mainWindow) return;
+  const QRect mainFrame = mainWindow->frameGeometry();
+  const QSize outer = dialog->size() + (mainFrame.size() - mainWindow->geometry().size());
+  dialog->move(mainFrame.x() + (mainFrame.width() - outer.width()) / 2,
+               mainFrame.y() + (mainFrame.height() - outer.height()) / 2);
+}
+
 int DialogWindow::run() {
-  if (main_) {
-    // Centred over the main window, frames included: the dialog's frame is
-    // taken to be as thick as the main window's.
-    const QRect mainFrame = main_->frameGeometry();
-    const QSize outer = size() + (mainFrame.size() - main_->geometry().size());
-    move(mainFrame.x() + (mainFrame.width() - outer.width()) / 2,
-         mainFrame.y() + (mainFrame.height() - outer.height()) / 2);
-  }
+  CentreOverMainWindow(this, main_);
   const int code = exec();
   // The keys go back to the main window, with or without a window manager.
   if (main_ && main_->isVisible()) main_->activateWindow();

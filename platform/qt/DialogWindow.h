@@ -8,6 +8,10 @@
 
 namespace iv {
 
+// Centres a dialog over the main window, frames included: the dialog's frame
+// is taken to be as thick as the main window's.
+void CentreOverMainWindow(QWidget* dialog, QWidget* mainWindow);
+
 class DialogWindow : public QDialog {
   Q_OBJECT
  public:

@@ -59,7 +59,7 @@ class KeyPreview : public QObject {
     if (w == window_) return seen == last_;  // previewed already on its way up
     if (seen == last_) return false;
     last_ = seen;
-    const int key = VirtualKeyFromQt(k->key(), k->nativeVirtualKey());
+    const int key = VirtualKeyOf(k);
     if (!key) return false;
     if (e->type() == QEvent::KeyPress) Form1KeyDown(g_, key);
     else if (!k->isAutoRepeat()) Form1KeyUp(g_, key);

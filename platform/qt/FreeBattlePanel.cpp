@@ -256,6 +256,11 @@ QCursor RunnerCursor(Game& g) {
 
 }  // namespace
 
+QCursor ProgramPointer(Game& g) {
+  if (g.sheets.get("CURSORS").empty()) return QCursor(Qt::ArrowCursor);
+  return CursorFromSheet(g, CursorImage1X, CursorImage1HotX, CursorImage1HotY);
+}
+
 void QtUi::setMousePointer(const std::string& surface, const std::string& pointer) {
   pointers_[surface] = pointer;
   if (!g_ || !window_) return;

@@ -30,19 +30,6 @@ QFont ChangerFont(int pixels) {
 // reach the game unchanged, since the lists hand back row numbers.
 QString Shown(const std::string& bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }
 
-// The program's own pointer, "Image1" of the pointer sheet.
-QCursor ProgramPointer(Game& g) {
-  const Surface& sheet = g.sheets.get("CURSORS");
-  if (sheet.empty()) return QCursor(Qt::ArrowCursor);
-  QImage img(CursorSize, CursorSize, QImage::Format_ARGB32);
-  for (int y = 0; y < CursorSize; ++y)
-    for (int x = 0; x < CursorSize; ++x) {
-      const bool on = (sheet.at(CursorImage1X + x, CursorMaskY + y) & 0xFFFFFF) == 0;
-      img.setPixel(x, y, on ? (sheet.at(CursorImage1X + x, y) | 0xFF000000u) : 0u);
-    }
-  return QCursor(QPixmap::fromImage(img), CursorImage1HotX, CursorImage1HotY);
-}
-
 }  // namespace
 
 // ---- ChangerList -------------------------------------------------------------

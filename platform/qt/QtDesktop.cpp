@@ -50,7 +50,35 @@ int QtSystem::screenHeight() const {
 
 // --- keys ----------------------------------------------------------------
 
-int VirtualKeyFromQt(int k, quint32 native) {
+namespace {
+
+// The keypad's digits and signs: by their X key symbols (KP_0 .. KP_9 at
+// 0xffb0, KP_Multiply .. KP_Divide at 0xffaa, KP_Equal), else by the keypad
+// modifier on the key they type.
+int KeypadKey(int k, quint32 native, Qt::KeyboardModifiers modifiers) {
+  if (native >= 0xffb0 && native <= 0xffb9) return 96 + int(native - 0xffb0);
+  if (native >= 0xffaa && native <= 0xffaf) return 106 + int(native - 0xffaa);
+  if (native == 0xffbd) return 146;
+  if (!(modifiers & Qt::KeypadModifier)) return 0;
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+  switch (k) {
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Comma: return 108;
+    case Qt::Key_Minus: return 109;
+    case Qt::Key_Period: return 110;
+    case Qt::Key_Slash: return 111;
+    case Qt::Key_Equal: return 146;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int VirtualKeyOf(const QKeyEvent* e) { return VirtualKeyFromQt(e->key(), e->nativeVirtualKey(), e->modifiers()); }
+
+int VirtualKeyFromQt(int k, quint32 native, Qt::KeyboardModifiers modifiers) {
+  if (const int pad = KeypadKey(k, native, modifiers)) return pad;
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
@@ -63,6 +91,7 @@ int VirtualKeyFromQt(int k, quint32 native) {
     case Qt::Key_Return: case Qt::Key_Enter: return 13;
     case Qt::Key_Space: return 32;
     case Qt::Key_Backspace: return 8;
+    case Qt::Key_Clear: return 12;  // the keypad's 5 without Num Lock
     case Qt::Key_Tab: return 9;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
@@ -86,7 +115,6 @@ int VirtualKeyFromQt(int k, quint32 native) {
     case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
     default: break;
   }
-  (void)native;
   return 0;
 }
 
@@ -134,14 +162,14 @@ Form1Window::Form1Window(Game& g) : g_(g), canvas_(new Form1Canvas(g, this)) {
 }
 
 void Form1Window::keyPressEvent(QKeyEvent* e) {
-  const int key = VirtualKeyFromQt(e->key(), e->nativeVirtualKey());
+  const int key = VirtualKeyOf(e);
   if (key) Form1KeyDown(g_, key);
 }
 
 void Form1Window::keyReleaseEvent(QKeyEvent* e) {
   // Auto-repeat comes as repeated key-downs with no key-ups in between.
   if (e->isAutoRepeat()) return;
-  const int key = VirtualKeyFromQt(e->key(), e->nativeVirtualKey());
+  const int key = VirtualKeyOf(e);
   if (key) Form1KeyUp(g_, key);
 }
 

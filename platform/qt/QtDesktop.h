@@ -1,6 +1,7 @@
 #pragma once
 // The desktop build of the platform: Qt windows, the system-tick driver and
 // SDL_mixer sound, gathered behind the game's small interfaces.
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
@@ -32,7 +33,15 @@ class QtSystem : public System {
 void ReportMissingSheet(const MissingSheet& e);
 
 // Maps a Qt key to the old desktop's virtual-key code; 0 when it has none.
-int VirtualKeyFromQt(int qtKey, quint32 nativeVirtualKey);
+// The keypad's digits and signs come as 96..111 (and its "=" as 146),
+// known by the keypad modifier or by their own X key symbols.
+int VirtualKeyFromQt(int qtKey, quint32 nativeVirtualKey, Qt::KeyboardModifiers modifiers = {});
+// The virtual-key code of a key event.
+int VirtualKeyOf(const class QKeyEvent* e);
+
+// The program's own mouse pointer, "Image1" of the pointer sheet, which the
+// dialogs' buttons show (FreeBattlePanel.cpp).
+QCursor ProgramPointer(Game& g);
 
 // FORM1's client area: the game's visible surfaces in their places and order.
 class Form1Canvas : public QWidget {
@@ -93,6 +102,10 @@ class QtUi : public Ui {
   void endProgram() override;
   // The music changer FORM21 (MusicChangerDialog.cpp).
   void showMusicChanger(MusicChanger& changer) override;
+  // The high-score entry, the ranking view and the key dialog (OptionDialogs.cpp).
+  void showHiscoreEntry(HiscoreEntry& entry) override;
+  void showRanking(RankingView& view) override;
+  void showKeyCustomise(KeyCustomiser& dialog) override;
   // The front end's pointers and its free-battle panel (FreeBattlePanel.cpp).
   void setMousePointer(const std::string& surface, const std::string& pointer) override;
   void freeBattlePanelChanged() override;

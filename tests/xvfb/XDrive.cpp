@@ -82,7 +82,9 @@ void Key(const std::string& spec) {
   XFlush(dpy);
   usleep(30000);
   for (int i = n - 1; i >= 0; --i) XTestFakeKeyEvent(dpy, codes[i], False, 0);
-  XFlush(dpy);
+  // Until the server has taken the releases: a release lost on the way out
+  // would leave the key held and repeating.
+  XSync(dpy, False);
 }
 
 int Usage() {
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
       XFlush(dpy);
       usleep(30000);
       XTestFakeButtonEvent(dpy, button, False, 0);
-      XFlush(dpy);
+      XSync(dpy, False);
     }
     return 0;
   }
