@@ -12,6 +12,11 @@ bool System::fileExists(const std::string& path) const {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool SheetLoader::check(const std::string& path, int width, int height) {
+  Surface s;
+  return load(path, s) && s.width() == width && s.height() == height;
+}
+
 Date System::today() const {
   const std::time_t t = std::time(nullptr);
   std::tm tm {};

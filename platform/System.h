@@ -67,6 +67,9 @@ class SheetLoader {
   virtual ~SheetLoader() = default;
   // Loads the PNG at path; false when it is missing or damaged.
   virtual bool load(const std::string& path, Surface& out) = 0;
+  // Whether the PNG at path is whole and of that size. Loads it, unless the
+  // loader knows a quicker way to be sure.
+  virtual bool check(const std::string& path, int width, int height);
 };
 
 }  // namespace iv

@@ -217,8 +217,11 @@ void TickDriver::poll() {
 }
 
 void ReportMissingSheet(const MissingSheet& e) {
-  QMessageBox::critical(nullptr, "Ironvale",
-                        QString("A picture of the game is missing or damaged:\n%1").arg(QString::fromStdString(e.path)));
+  QStringList files;
+  for (const auto& p : e.paths) files << QString::fromStdString(p);
+  const QString head =
+      files.size() == 1 ? "A picture of the game is missing or damaged:" : "Pictures of the game are missing or damaged:";
+  QMessageBox::critical(nullptr, "Ironvale", head + "\n" + files.join("\n"));
 }
 
 QtDesktop::QtDesktop() {
