@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/QtDesktop.h"
 #include "shell/Game.h"
+#include "shell/MainWindow.h"
 #include "shell/Sound.h"
 #include "shell/StartProgram.h"
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
   // Timers tick from the start: the first run's dialogs are modal, and the
   // game's timers keep running under every modal dialog.
   driver.start();
+  iv::EndOnSignals([&game] { iv::EndOnRequest(game); });
   try {
     if (!iv::StartProgram(game)) return 0;  // another copy runs
   } catch (const iv::MissingSheet& e) {

@@ -27,6 +27,13 @@ class System {
   virtual Date today() const;
 };
 
+// Where the single-instance lock may live: runtimeDir (the user's runtime
+// folder) when it is private to the user, else a private folder of ours made
+// under tempDir; empty when neither is to be had (the game then runs without
+// a lock). Private: a real folder, not a link, owned by the user, closed to
+// everyone else.
+std::string PrivateLockFolder(const std::string& runtimeDir, const std::string& tempDir);
+
 // One uniform generator on [0, 1).
 class Random {
  public:

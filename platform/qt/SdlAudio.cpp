@@ -12,6 +12,9 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 }
 
 SdlAudio::SdlAudio() {
+  // SDL's own SIGINT and SIGTERM handlers would swallow them: the game ends
+  // on them itself, as a close answered Yes (EndSignals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_MID);
   Mix_SetSoundFonts(kSoundFont);
