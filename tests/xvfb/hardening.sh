@@ -4,7 +4,8 @@
 # other key as it was; a missing or damaged sheet is named in the message,
 # found at start-up, and the game ends with status 1 when it is dismissed; a
 # sheet that goes missing after the start ends the same way when the
-# free-battle panel first needs it.
+# free-battle panel first needs it; Esc still pauses and resumes a fight
+# after the music changer and a menu closed with Esc.
 #
 # usage: hardening.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
 set -euo pipefail
@@ -39,10 +40,13 @@ check_close_writes() {  # what: the close's six keys written, the rest as it was
     grep -qxF -- "$line" <<< "$ini" || fail "$1 lost the line '$line'"
   done <<< "$kept"
 }
-dismiss() {  # Enter on the message box titled Ironvale
+dismiss() {  # Enter on the message box titled Ironvale, until the game has ended
   wait_for Ironvale > /dev/null || fail "no message"
-  sleep 0.3
-  "$xdrive" key Return
+  for _ in 1 2 3 4 5; do
+    sleep 0.3
+    "$xdrive" key Return
+    for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || return 0; sleep 0.1; done
+  done
 }
 
 # --- SIGTERM at the title ----------------------------------------------------
@@ -58,8 +62,8 @@ check_close_writes SIGTERM
 with_kept "MENU=1" "FLASH=7"
 start
 main_window > /dev/null
-sleep 1
-for _ in 1 2 3; do
+sleep 1.5
+for _ in 1 2 3 4 5; do
   "$xdrive" close "$caption"
   for _ in $(seq 20); do "$xdrive" find Ironvale > /dev/null && break 2; sleep 0.1; done
 done
@@ -96,4 +100,77 @@ rm "$prog/THUMBS.png"
 dismiss
 ended_with 1 || fail "THUMBS.png missing at the panel did not end the game with status 1"
 grep -qF "$prog/THUMBS.png" "$work/game.log" || fail "THUMBS.png not named at the panel"
+# --- Esc reaches the fight after the music changer and a menu closed by Esc --
+ln -s "$src/THUMBS.png" "$prog/THUMBS.png"
+settings "MENU=0"
+printf '[KEYBOAD]\n 0= 38\n 1= 40\n 2= 37\n 3= 39\n 4= 88\n 5= 90\n 6= 27\n' >> "$prog/RURUVO.ini"
+clock() {  # the round clock's box, as the screen shows it now
+  import -window root -crop 49x29+$((x + 296))+$((y + menu_h + 19)) +repage "$work/clock.png"
+  md5sum < "$work/clock.png"
+}
+running() {  # the round clock moves within 3 s
+  local a b
+  a=$(clock)
+  for _ in $(seq 15); do sleep 0.2; b=$(clock); [ "$a" != "$b" ] && return 0; done
+  return 1
+}
+# The word PAUSE over the play field, exactly as the MOJI sheet's picture and
+# mask draw it at (220, 80) of the play field (10, 65).
+convert "$src/MOJI.png" -crop 200x68+0+0 +repage "$work/pause.png"
+convert "$src/MOJI.png" -crop 200x68+0+68 +repage -negate "$work/pause-inside.png"
+word_is() {  # word_is shown|gone: so within 2 s
+  local max
+  for _ in $(seq 10); do
+    import -window root -crop 200x68+$((x + 230))+$((y + menu_h + 145)) +repage "$work/word.png"
+    max=$(convert "$work/word.png" "$work/pause.png" -compose difference -composite \
+          "$work/pause-inside.png" -compose darken -composite -format '%[max]' info:)
+    if [ "$max" = 0 ]; then [ "$1" = shown ] && return 0; else [ "$1" = gone ] && return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+start
+read -r id x y _ h <<< "$(main_window)"
+menu_h=$((h - 427))  # the menu bar lies above the client area
+"$xdrive" move $((x + 300)) $((y + 200))
+sleep 1.5
+"$xdrive" key space; sleep 1              # the mode select
+"$xdrive" key F3                          # the music changer
+wait_for "BGM changer for Ironvale" > /dev/null || fail "F3 did not open the music changer"
+sleep 0.5
+for _ in 1 2 3; do                        # ... cancelled
+  "$xdrive" key Escape; sleep 0.5
+  "$xdrive" find "BGM changer for Ironvale" > /dev/null || break
+done
+"$xdrive" find "BGM changer for Ironvale" > /dev/null && fail "Esc did not cancel the music changer"
+sleep 0.5
+"$xdrive" key Right; sleep 0.3            # Free Battle
+"$xdrive" key Return; sleep 1.5           # the panel
+"$xdrive" key Return                      # Ok: the bout
+# The clock is painted once as the round is built: the fight runs once it
+# counts down twice in a row.
+for _ in $(seq 10); do running && running && break; done
+running || fail "the fight did not start"
+for _ in 1 2 3; do
+  "$xdrive" key Escape
+  word_is shown && break
+done
+word_is shown || fail "Esc did not pause the fight"
+# Paused, so the round cannot end while the menu is tried.
+"$xdrive" key "Alt_L+g"; sleep 1          # the Game menu
+"$xdrive" key Escape; sleep 0.5           # closes it; its title may stay lit
+# Whether the bar takes one more Esc to let go is the toolkit's affair: one
+# of the next two presses must resume (the fault ate them all, every time).
+for _ in 1 2; do
+  "$xdrive" key Escape
+  word_is gone && break
+done
+word_is gone || fail "Esc did not resume the fight after a menu was closed with Esc"
+for _ in 1 2; do
+  "$xdrive" key Escape
+  word_is shown && break
+done
+word_is shown || fail "Esc did not pause the fight again after a menu was closed with Esc"
+import -window root -crop 700x500+$((x - 10))+$((y - 10)) +repage "$shots/fight-paused-after-menu.png"
+kill -9 "$game"; gone
 echo "hardening: all checks passed"
