@@ -103,7 +103,7 @@ grep -qF "$prog/THUMBS.png" "$work/game.log" || fail "THUMBS.png not named at th
 # --- Esc reaches the fight after the music changer and a menu closed by Esc --
 ln -s "$src/THUMBS.png" "$prog/THUMBS.png"
 settings "MENU=0"
-printf '[KEYBOAD]\n 0= 38\n 1= 40\n 2= 37\n 3= 39\n 4= 88\n 5= 90\n 6= 27\n' >> "$prog/RURUVO.ini"
+printf '[KEYBOAD]\n 0= 38\n 1= 40\n 2= 37\n 3= 39\n 4= 88\n 5= 90\n 6= 27\n[CUSTOM]\nSHOW_STORY=OFF\n' >> "$prog/RURUVO.ini"
 clock() {  # the round clock's box, as the screen shows it now
   import -window root -crop 49x29+$((x + 296))+$((y + menu_h + 19)) +repage "$work/clock.png"
   md5sum < "$work/clock.png"
@@ -144,9 +144,7 @@ for _ in 1 2 3; do                        # ... cancelled
 done
 "$xdrive" find "BGM changer for Ironvale" > /dev/null && fail "Esc did not cancel the music changer"
 sleep 0.5
-"$xdrive" key Right; sleep 0.3            # Free Battle
-"$xdrive" key Return; sleep 1.5           # the panel
-"$xdrive" key Return                      # Ok: the bout
+"$xdrive" key Return                      # Scenario, its story scenes off: the first bout
 # The clock is painted once as the round is built: the fight runs once it
 # counts down twice in a row.
 for _ in $(seq 10); do running && running && break; done
@@ -157,7 +155,7 @@ for _ in 1 2 3; do
 done
 word_is shown || fail "Esc did not pause the fight"
 # Paused, so the round cannot end while the menu is tried.
-"$xdrive" key "Alt_L+g"; sleep 1          # the Game menu
+"$xdrive" click $((x + 30)) $((y + menu_h / 2)); sleep 1  # the Game menu, by the mouse
 "$xdrive" key Escape; sleep 0.5           # closes it; its title may stay lit
 # Whether the bar takes one more Esc to let go is the toolkit's affair: one
 # of the next two presses must resume (the fault ate them all, every time).
