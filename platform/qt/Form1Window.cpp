@@ -94,7 +94,23 @@ void Form1Canvas::mousePressEvent(QMouseEvent* e) {
   Form1MouseDown(g_, ButtonOf(e->button()), ShiftOf(e->modifiers()), p.x(), p.y());
 }
 
+void Form1Canvas::setSurfaceCursor(const std::string& surface, const QCursor& cursor) {
+  cursors_[surface] = cursor;
+  shownCursor_ = "?";
+  pickCursor();
+}
+
+void Form1Canvas::pickCursor() {
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  const std::string surface = rect().contains(p) ? SurfaceAt(g_, p.x(), p.y()) : std::string();
+  if (surface == shownCursor_) return;
+  shownCursor_ = surface;
+  const auto it = cursors_.find(surface);
+  setCursor(it != cursors_.end() ? it->second : QCursor(Qt::ArrowCursor));
+}
+
 void Form1Canvas::mouseMoveEvent(QMouseEvent* e) {
+  pickCursor();
   const QPoint p = At(e);
   Form1MouseMove(g_, ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), p.x(), p.y());
 }

@@ -190,6 +190,8 @@ void QtUi::present() {
   }
   if (versions == shownVersions_) return;
   shownVersions_ = versions;
+  // What lies under the mouse may have changed: so may its pointer.
+  window_->canvas()->pickCursor();
   window_->canvas()->repaint();
 }
 
