@@ -5,7 +5,8 @@
 # found at start-up, and the game ends with status 1 when it is dismissed; a
 # sheet that goes missing after the start ends the same way when the
 # free-battle panel first needs it; Esc still pauses and resumes a fight
-# after the music changer and a menu closed with Esc.
+# after the music changer and a menu closed with Esc; the free-battle panel
+# answers Tab, its access keys and the arrows.
 #
 # usage: hardening.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
 set -euo pipefail
@@ -170,5 +171,30 @@ for _ in 1 2; do
 done
 word_is shown || fail "Esc did not pause the fight again after a menu was closed with Esc"
 import -window root -crop 700x500+$((x - 10))+$((y - 10)) +repage "$shots/fight-paused-after-menu.png"
+kill -9 "$game"; gone
+
+# --- the free-battle panel from the keyboard ---------------------------------
+settings "MENU=0"
+shot() {  # shot X Y W H: a region of the client area, as a checksum
+  import -window root -crop "$3x$4+$((x + $1))+$((y + menu_h + $2))" +repage "$work/region.png"
+  md5sum < "$work/region.png"
+}
+start
+read -r id x y _ h <<< "$(main_window)"
+menu_h=$((h - 427))
+"$xdrive" move $((x + 300)) $((y + 200))
+sleep 1.5
+"$xdrive" key space; sleep 1
+"$xdrive" key Right; sleep 0.3
+"$xdrive" key Return; sleep 2               # the panel, the main window focused
+level=$(shot 200 390 130 35)                # LEVEL on the status panel
+stages=$(shot 430 130 170 170)              # the stage thumbnails
+"$xdrive" key Tab; sleep 0.3                # the strength bar
+"$xdrive" key Right; sleep 0.5              # one step harder
+[ "$(shot 200 390 130 35)" != "$level" ] || fail "Tab and Right did not move the strength bar"
+"$xdrive" key "Alt_L+s"; sleep 0.3          # "&Stage Select": the stage bar
+"$xdrive" key Right; sleep 0.5
+[ "$(shot 430 130 170 170)" != "$stages" ] || fail "Alt+S and Right did not move the stage bar"
+import -window root -crop 700x500+$((x - 10))+$((y - 10)) +repage "$shots/panel-keyboard.png"
 kill -9 "$game"; gone
 echo "hardening: all checks passed"
