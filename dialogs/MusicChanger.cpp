@@ -318,10 +318,11 @@ void MusicChanger::RefreshDrivesOnFocus() { readDrives(); }
 void MusicChanger::RefreshDrivesOnKey() { readDrives(); }
 
 void MusicChanger::SaveBgmTable() {
-  // 1. All thirteen, in entry order; a scene without a file as the program's folder.
+  // 1. All thirteen, in entry order; a scene without a file as the program's
+  // folder. A file inside the program's folder is stored relative to it.
   for (int i = 0; i < MusicEntries; ++i) {
     g_.c.BgmTable[std::size_t(i)] = BgmDraft[std::size_t(i)];
-    WriteTextKey(g_, "MIDI", BgmKey(i), g_.c.BgmTable[std::size_t(i)]);
+    WriteTextKey(g_, "MIDI", BgmKey(i), MusicEntryOf(g_, g_.c.BgmTable[std::size_t(i)]));
   }
   // 2.
   close();

@@ -207,6 +207,9 @@ inline void ResetAtFight(FightRecord& f) {
   f.heroState = FighterNeutral;
   f.heroPoseShown = 0;
   f.heroMoveStep = 0;
+  // A round decided in the middle of one of his moves must not leave him
+  // unable to guard, or his first knock-down free, in the next.
+  f.heroMoveTicks = 0;
   f.heroHitStreak = 0;
   f.heroJumpPhase = JumpOnGround;
   f.heroCrouching = 0;

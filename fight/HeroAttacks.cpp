@@ -96,7 +96,9 @@ void SpinKickFrame(Game& g) {
   FightRecord& f = g.f;
   // 1. Two turns done, or carried off the field: fall as from a jump.
   if (f.heroMoveTicks == 8 || f.heroX > 640 || f.heroX < -100) {
+    // He leaves the crouch he started from, hurt box and all.
     f.heroCrouching = 0;
+    f.heroHurtTop = 0;
     f.heroPoseShown = 1;
     f.heroMoveStep = 0;
     f.heroMoveTicks = 0;

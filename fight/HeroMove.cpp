@@ -99,6 +99,9 @@ void CameraUpStep(Game& g) {
 
 void CameraDownStep(Game& g) {
   FightRecord& f = g.f;
+  // Never below its resting height: a climb whose up steps were not all
+  // taken (a rising spin begun high in a crouch) must not sink the field.
+  if (f.scrollY >= CameraHomeY) return;
   f.scrollY += CameraStep;
   f.oppY -= CameraStep;
   f.oppShotY -= CameraStep;

@@ -83,7 +83,7 @@ void KnockDown(Game& g) {
     f.heroX += WalkStep * f.heroDirX;
   if (f.heroY < GroundY) {
     f.heroY += FallStep;
-    if (f.heroY <= 50 && f.scrollY < CameraHomeY) CameraDownStep(g);
+    if (f.heroY <= 50) CameraDownStep(g);
   }
   CameraFollowStep(g);
   DrawLying(g);

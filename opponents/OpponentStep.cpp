@@ -178,7 +178,11 @@ void GrabConversion(Game& g) {
   FightRecord& f = g.f;
   const OpponentParams& p = Params(g);
   const bool grabs = f.oppState >= 0 && f.oppState < int(p.grabsOnContact.size()) && p.grabsOnContact[f.oppState];
-  if (grabs && (f.oppTouching == 1 || f.heroTouching == 1)) f.oppState = p.grabState;
+  if (grabs && (f.oppTouching == 1 || f.heroTouching == 1)) {
+    f.oppState = p.grabState;
+    // The move the grab cuts short starts afresh next time, set-up and all.
+    f.oppPoseShown = 0;
+  }
   if (f.oppState == p.grabState && f.oppTouching == 0 && f.heroTouching == 0) f.oppState = FighterPunch;
 }
 

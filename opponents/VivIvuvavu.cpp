@@ -86,16 +86,13 @@ void LimbFrame(Game& g, const Limb& limb) {
   } else {
     f.oppShiftX -= LimbGrowth;
     if (!right) f.oppShotX += LimbGrowth;
-    // Pulled all the way back once the count reaches T. A limb or shock cut
-    // short by the grab leaves its count behind, and the next limb goes on
-    // from it; one already past its length ends here rather than never.
+    // Pulled all the way back once the count reaches T.
     if (f.oppPoseShown >= f.oppMoveTicks) {
       EndLimb(g, VivIvuvavuMoves());
       return;
     }
   }
-  // 4. The limb, oppShiftX wide. Such a resumed limb starts from the width
-  // the facing set and can shrink below nothing: then there is no picture.
+  // 4. The limb, oppShiftX wide.
   const int w = f.oppShiftX;
   const int sx = right ? LimbStripEnd - w : 0;
   if (w >= 0) Sprite(g, f.oppShotX, f.oppShotY, w, LimbH, sx, limb.maskRow, sx, limb.picRow);

@@ -82,8 +82,24 @@ std::string PlainNumber(int value) { return std::to_string(value); }
 
 bool SwitchIsOn(const std::string& text) { return text == "ON"; }
 
+std::string MusicPathOf(const Game& g, const std::string& entry) {
+  // The shipped soundtrack is named relative to the program's folder, as the
+  // sounds are found there, so a moved or copied folder keeps its music.
+  if (entry.empty() || entry.front() == '/') return entry;
+  std::string path = g.c.AppFolder;
+  path.append(entry);
+  return path;
+}
+
+std::string MusicEntryOf(const Game& g, const std::string& path) {
+  const std::string& home = g.c.AppFolder;
+  if (path.size() > home.size() && path.compare(0, home.size(), home) == 0) return path.substr(home.size());
+  return path;
+}
+
 void ReadMusicTable(Game& g, int lastEntry) {
-  for (int n = 0; n <= lastEntry; ++n) g.c.BgmTable[std::size_t(n)] = ReadTextKey(g, "MIDI", BgmKey(n), 256);
+  for (int n = 0; n <= lastEntry; ++n)
+    g.c.BgmTable[std::size_t(n)] = MusicPathOf(g, ReadTextKey(g, "MIDI", BgmKey(n), 256));
 }
 
 void ReadStartupSettings(Game& g) {

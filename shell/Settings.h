@@ -33,6 +33,10 @@ bool SwitchIsOn(const std::string& text);    // only exactly "ON"
 void ReadStartupSettings(Game& g);
 // MIDI "BGM 0" .. "BGM12" into every entry (a resume re-reads them all).
 void ReadMusicTable(Game& g, int lastEntry);
+// An entry not starting at the root names a file in the program's folder;
+// the music changer stores such files in that form again.
+std::string MusicPathOf(const Game& g, const std::string& entry);
+std::string MusicEntryOf(const Game& g, const std::string& path);
 // The close writes: MENU, FLASH, then the four switches.
 void WriteCloseSettings(Game& g);
 

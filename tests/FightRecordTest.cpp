@@ -25,7 +25,7 @@ const std::vector<std::pair<Field, i16>> FightSets = {
     {&FightRecord::oppCrouching, 0}, {&FightRecord::oppAuxCount, 0},     {&FightRecord::oppPlanAge, 0},
     {&FightRecord::oppPlanLength, 0}, {&FightRecord::heroFacing, 0},     {&FightRecord::oppFacing, 0},
     {&FightRecord::roundTime, 99},   {&FightRecord::scrollX, 70},        {&FightRecord::scrollY, 20},
-    {&FightRecord::heroWidth, 80},   {&FightRecord::heroHeight, 110},
+    {&FightRecord::heroWidth, 80},   {&FightRecord::heroHeight, 110},    {&FightRecord::heroMoveTicks, 0},
 };
 
 FightRecord Leftovers() {
@@ -35,7 +35,6 @@ FightRecord Leftovers() {
                   Field(&FightRecord::oppY), Field(&FightRecord::oppWidth), Field(&FightRecord::oppHeight)})
     f.*m = 3;
   f.heroHurtTop = 30;
-  f.heroMoveTicks = 220;
   f.heroShiftX = 30;
   f.heroTouching = 1;
   f.oppPlan = 2;
@@ -45,10 +44,9 @@ FightRecord Leftovers() {
 }
 
 // Left alone by both: a crouch that ended the round keeps its hurt top, and
-// a move's counters, the contact flag, the plan, powers and shots stay.
+// the shift of a move, the contact flag, the plan, powers and shots stay.
 void ExpectLeftAlone(const FightRecord& f) {
   EXPECT_EQ(f.heroHurtTop, 30);
-  EXPECT_EQ(f.heroMoveTicks, 220);
   EXPECT_EQ(f.heroShiftX, 30);
   EXPECT_EQ(f.heroTouching, 1);
   EXPECT_EQ(f.oppPlan, 2);

@@ -5,6 +5,7 @@
 #include "frontend/FreeBattle.h"
 #include "platform/headless/Headless.h"
 #include "shell/Settings.h"
+#include "tests/OpponentFixture.h"
 #include "tests/TestFolder.h"
 
 using namespace iv;
@@ -166,16 +167,34 @@ TEST_F(PanelFixture, TheFightLogCountsWithTwoDigitsAtLeast) {
   }
 }
 
-TEST_F(PanelFixture, TheFlamesBurnOnlyWhileThePortraitShows) {
+TEST_F(PanelFixture, TheFlamesBurnWhereTheirDrawsPutThemOnlyWhileThePortraitShows) {
+  // Flame tiles of four colours; the faces' masks let everything through.
+  Surface& face = g.sheets.get("FACE");
+  face.clear(Black);
+  for (int n = 1; n <= 6; ++n) face.fillBox(200 + 200 * n, 230, 399 + 200 * n, 459, White);
+  const Pixel tile[4] = {Rgb(200, 0, 0), Rgb(0, 200, 0), Rgb(0, 0, 200), Rgb(200, 200, 0)};
+  for (int t = 0; t < 4; ++t) face.fillBox(1600, 100 * t, 1649, 100 * t + 49, tile[t]);
+  ivtest::CountingRandom rnd;
+  hp.platform.random = &rnd;
   OpenFreeBattle(g);
   EXPECT_EQ(g.t.FIRE.interval(), 10);
-  const auto before = g.panel.ENEMYFACE.shownVersion();
-  hp.runTicks(3);
-  EXPECT_GT(g.panel.ENEMYFACE.shownVersion(), before);
-  g.panel.show(false);
-  const auto hidden = g.panel.ENEMYFACE.shownVersion();
+  // The first column starts at y 75 and is lifted 5; its first tile is tile 3
+  // pulled 10 px left: it lies over (-10, 70)-(39, 119).
+  rnd.values = {ivtest::Picks(75, 150), ivtest::Picks(5, 25), ivtest::Picks(3, 4), ivtest::Picks(10, 25)};
+  rnd.rest = 0.99;  // the rest low down and to the left, clear of it
   PortraitFlameTick(g);
-  EXPECT_EQ(g.panel.ENEMYFACE.shownVersion(), hidden);
+  const Surface& portrait = g.panel.ENEMYFACE;
+  EXPECT_EQ(portrait.at(15, 80), tile[3]);
+  EXPECT_EQ(portrait.at(39, 70), tile[3]);
+  EXPECT_EQ(portrait.at(15, 69), Black);   // above the tile: nothing yet
+  EXPECT_EQ(portrait.at(41, 80), Black);   // right of it, left of the next column
+  EXPECT_EQ(portrait.shown(), portrait.pixels()) << "one refresh shows the whole picture";
+  // Hidden, the portrait is left as it stands.
+  g.panel.show(false);
+  const std::vector<Pixel> hidden = portrait.pixels();
+  rnd.values = {0.0, 0.0, 0.0, 0.0};
+  PortraitFlameTick(g);
+  EXPECT_EQ(portrait.pixels(), hidden);
 }
 
 TEST_F(PanelFixture, BackToMenuClearsTheLogAndTheContinues) {

@@ -194,39 +194,89 @@ TEST_F(HeroAttackTest, TheSpinKickBoxesLieAheadThenBehind) {
 }
 
 TEST_F(HeroAttackTest, TheRisingSpinClimbsElevenFramesTurningEveryFrame) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "facing right" : "facing left");
+    NewRound();
+    hp.wave.played.clear();
+    f.heroX = right ? 100 : 450;
+    f.oppX = right ? 600 : 0;
+    f.heroFacing = right ? 0 : FacingOffset;
+    f.heroCrouching = 1;
+    f.heldKey = VkDuck;
+    f.heroJumpPhase = JumpRising;
+    f.heroState = HeroRisingSpin;
+    f.heroMoveStep = 0;
+    std::vector<int> xs, ys, scrolls, facings, states;
+    for (int i = 0; i < 11; ++i) {
+      HeroStep(g);
+      xs.push_back(right ? f.heroX : 550 - f.heroX);  // mirrored, so both facings share one trace
+      ys.push_back(f.heroY);
+      scrolls.push_back(f.scrollY);
+      facings.push_back(right ? f.heroFacing : FacingOffset - f.heroFacing);
+      states.push_back(f.heroState);
+    }
+    // 16 px on the first nine frames; up to -154, the camera following from y 50.
+    ExpectTrace("heroX", xs, {116, 132, 148, 164, 180, 196, 212, 228, 244, 244, 244});
+    ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -154});
+    ExpectTrace("scrollY", scrolls, {20, 20, 20, 20, 18, 16, 14, 12, 10, 8, 8});
+    ExpectTrace("heroFacing", facings, {529, 0, 529, 0, 529, 0, 529, 0, 529, 0, 529});
+    ExpectTrace("heroState", states, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0});
+    EXPECT_EQ(f.heroJumpPhase, JumpFalling);
+    EXPECT_EQ(f.heroHitPower, 4);
+    EXPECT_EQ(f.heroHitX, 0);
+    EXPECT_EQ(f.heroHitW, 100);
+    EXPECT_EQ(f.heroHitH, 130);
+    // Still crouching: he hangs there until the crouch ends, then falls home.
+    for (int i = 0; i < 3; ++i) HeroStep(g);
+    EXPECT_EQ(f.heroY, -154);
+    f.heldKey = 0;
+    for (int i = 0; i < 20 && f.heroJumpPhase != JumpOnGround; ++i) HeroStep(g);
+    EXPECT_EQ(f.heroY, GroundY);
+    EXPECT_EQ(f.scrollY, 20);
+    EXPECT_EQ(Played("SIMU.WAV"), 1);
+  }
+}
+
+// Rising spins started again from the crouch he hangs in take fewer up steps
+// than their falls take down steps; the camera still comes to rest at home,
+// never below it, so the field's bottom rows and the shadow stay whole.
+TEST_F(HeroAttackTest, RepeatedRisingSpinsLeaveTheCameraAtRest) {
   f.oppX = 600;
   f.heroCrouching = 1;
   f.heldKey = VkDuck;
   f.heroJumpPhase = JumpRising;
-  f.heroState = HeroRisingSpin;
-  f.heroMoveStep = 0;
-  std::vector<int> xs, ys, scrolls, facings, states;
-  for (int i = 0; i < 11; ++i) {
-    HeroStep(g);
-    xs.push_back(f.heroX);
-    ys.push_back(f.heroY);
-    scrolls.push_back(f.scrollY);
-    facings.push_back(f.heroFacing);
-    states.push_back(f.heroState);
+  std::vector<int> scrolls;
+  for (int spin = 0; spin < 3; ++spin) {
+    f.heroState = HeroRisingSpin;
+    f.heroMoveStep = 0;
+    for (int i = 0; i < 12 && f.heroState == HeroRisingSpin; ++i) {
+      HeroStep(g);
+      scrolls.push_back(f.scrollY);
+    }
   }
-  // 16 px on the first nine frames; up to -154, the camera following from y 50.
-  ExpectTrace("heroX", xs, {116, 132, 148, 164, 180, 196, 212, 228, 244, 244, 244});
-  ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -154});
-  ExpectTrace("scrollY", scrolls, {20, 20, 20, 20, 18, 16, 14, 12, 10, 8, 8});
-  ExpectTrace("heroFacing", facings, {529, 0, 529, 0, 529, 0, 529, 0, 529, 0, 529});
-  ExpectTrace("heroState", states, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0});
-  EXPECT_EQ(f.heroJumpPhase, JumpFalling);
-  EXPECT_EQ(f.heroHitPower, 4);
-  EXPECT_EQ(f.heroHitW, 100);
-  EXPECT_EQ(f.heroHitH, 130);
-  // Still crouching: he hangs there until the crouch ends, then falls home.
-  for (int i = 0; i < 3; ++i) HeroStep(g);
-  EXPECT_EQ(f.heroY, -154);
   f.heldKey = 0;
-  for (int i = 0; i < 20 && f.heroJumpPhase != JumpOnGround; ++i) HeroStep(g);
+  for (int i = 0; i < 40 && f.heroJumpPhase != JumpOnGround; ++i) {
+    HeroStep(g);
+    scrolls.push_back(f.scrollY);
+  }
   EXPECT_EQ(f.heroY, GroundY);
-  EXPECT_EQ(f.scrollY, 20);
-  EXPECT_EQ(Played("SIMU.WAV"), 1);
+  EXPECT_EQ(f.scrollY, CameraHomeY);
+  for (std::size_t i = 0; i < scrolls.size(); ++i) ASSERT_LE(scrolls[i], CameraHomeY) << "frame " << i;
+  // The opponent was carried with the camera and stands on its line again.
+  EXPECT_EQ(f.oppY, 176);
+}
+
+TEST_F(HeroAttackTest, TheSpinKickEndsWithTheHurtBoxOfAStandingHero) {
+  f.oppX = 600;
+  f.heroCrouching = 1;
+  f.heroHurtTop = 30;
+  f.heldKey = VkDuck;
+  f.heroState = HeroSpinKick;
+  f.heroMoveStep = 0;
+  for (int i = 0; i < 20 && f.heroState == HeroSpinKick; ++i) HeroStep(g);
+  ASSERT_NE(f.heroState, HeroSpinKick);
+  EXPECT_EQ(f.heroCrouching, 0);
+  EXPECT_EQ(f.heroHurtTop, 0) << "a shot at head height would pass through him";
 }
 
 // Spins started again and again from a crouch held in the air climb 30 px

@@ -59,6 +59,19 @@ TEST_F(HeroReactionTest, NoGuardWhileShockedOrInTheFramesOfAMove) {
   }
 }
 
+// A round decided in the middle of one of his moves: the next round's
+// FIGHT gives him his guard back, and his first knock-down takes life.
+TEST_F(HeroReactionTest, AMoveCutShortByTheRoundsEndDoesNotCarryIntoTheNext) {
+  f.heroState = HeroSpinKick;
+  f.heroMoveTicks = 5;
+  NewRound();
+  f.heroLife = FullLife;
+  f.heldKey = VkLeft;
+  Hit(2);  // a punch: 14 life unguarded
+  HeroStep(g);
+  EXPECT_EQ(f.heroLife, FullLife) << "he guards it";
+}
+
 TEST_F(HeroReactionTest, TheSixthCleanHitInARowKnocksDown) {
   f.heroX = 300;
   for (int hit = 1; hit <= 5; ++hit) {

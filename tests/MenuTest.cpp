@@ -38,26 +38,53 @@ void SetThirteen(Game& g, bool enabled) {
 }  // namespace
 
 TEST_F(MenuFixture, EveryCaptionInBothLanguages) {
-  const MenuRow* pause = FindMenuRow("PAUSEYO");
-  const MenuRow* contents = FindMenuRow("HELP");
+  struct Caption {
+    MenuItem MenuBar::*item;
+    const char* english;
+    const char* japanese;
+  };
   // The blanks before "ESC" and "F1" are part of the captions.
-  EXPECT_EQ(std::string(pause->english), "&Pause" + std::string(7, ' ') + "ESC");
-  EXPECT_EQ(std::string(pause->japanese), "ﾎﾟｰｽﾞ(&P)" + std::string(11, ' ') + "ESC");
-  EXPECT_EQ(std::string(contents->english), "&Contents" + std::string(7, ' ') + "F1");
-  EXPECT_EQ(std::string(contents->japanese), "目次(&C)" + std::string(20, ' ') + "F1");
-  EXPECT_EQ(MenuTree().size(), 30u);
-
+  const Caption captions[] = {
+      {&MenuBar::GAME, "&Game", "ｹﾞｰﾑ(&G)"},
+      {&MenuBar::PAUSEYO, "&Pause       ESC", "ﾎﾟｰｽﾞ(&P)           ESC"},
+      {&MenuBar::SS2, "-", "-"},
+      {&MenuBar::RANK, "&Ranking", "高得点表(&R)"},
+      {&MenuBar::S3, "-", "-"},
+      {&MenuBar::GOTIT, "&Title", "ﾀｲﾄﾙへ戻る(&T)"},
+      {&MenuBar::S1, "-", "-"},
+      {&MenuBar::ENDO, "&Exit", "終了(&E)"},
+      {&MenuBar::OPT, "&Option", "ｵﾌﾟｼｮﾝ(&O)"},
+      {&MenuBar::START, "&BGM Select", "BGM選曲(&B)"},
+      {&MenuBar::SS5, "-", "-"},
+      {&MenuBar::SOND, "S&ound...", "ｻｳﾝﾄﾞ(&O)"},
+      {&MenuBar::SOON, "O&n", "ｵﾝ(&N)"},
+      {&MenuBar::SOOF, "O&ff", "ｵﾌ(&F)"},
+      {&MenuBar::ANIT, "&Animation...", "ｱﾆﾒｰｼｮﾝ(&A)"},
+      {&MenuBar::AON, "O&n", "ｵﾝ(&N)"},
+      {&MenuBar::AOFF, "O&ff", "ｵﾌ(&F)"},
+      {&MenuBar::MATI, "&Wait...", "ｹﾞｰﾑｳｪｲﾄ(&W)"},
+      {&MenuBar::WON, "O&n", "ｵﾝ(&N)"},
+      {&MenuBar::WOF, "O&ff", "ｵﾌ(&F)"},
+      {&MenuBar::SSW, "&Show Story...", "ｽﾄｰﾘｰ挿入(&S)"},
+      {&MenuBar::SON, "O&n", "ｵﾝ(&N)"},
+      {&MenuBar::SOF, "O&ff", "ｵﾌ(&F)"},
+      {&MenuBar::SS4, "-", "-"},
+      {&MenuBar::KEYBOD, "&Key customize", "ｷｰﾎﾞｰﾄﾞ設定(&K)"},
+      {&MenuBar::QUES, "&Help", "ﾍﾙﾌﾟ(&H)"},
+      {&MenuBar::HELP, "&Contents       F1", "目次(&C)                    F1"},
+      {&MenuBar::HOW, "&Using Help", "ﾍﾙﾌﾟの使い方(&U)"},
+      {&MenuBar::ASSS, "-", "-"},
+      {&MenuBar::ABOUT, "&About", "ﾊﾞｰｼﾞｮﾝ情報(&A)"},
+  };
+  EXPECT_EQ(MenuTree().size(), std::size(captions));
+  // Japanese for 1 only; any other value is English.
   for (int language : {0, 1, 2, -1}) {
     g.c.MenuLanguage = i16(language);
     MUNMODE(g);
-    for (const MenuRow& row : MenuTree())
-      EXPECT_EQ((g.menu.*row.item).caption, language == 1 ? row.japanese : row.english) << row.name << " " << language;
+    for (std::size_t i = 0; i < std::size(captions); ++i)
+      EXPECT_EQ((g.menu.*captions[i].item).caption, language == 1 ? captions[i].japanese : captions[i].english)
+          << "item " << i << ", language " << language;
   }
-  g.c.MenuLanguage = 1;
-  MUNMODE(g);
-  EXPECT_EQ(g.menu.SOND.caption, "ｻｳﾝﾄﾞ(&O)");
-  EXPECT_EQ(g.menu.SOOF.caption, "ｵﾌ(&F)");
-  EXPECT_EQ(g.menu.START.caption, "BGM選曲(&B)");
 }
 
 TEST_F(MenuFixture, EnablingTableForEverySituation) {

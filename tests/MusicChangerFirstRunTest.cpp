@@ -46,7 +46,8 @@ TEST(MusicChangerFirstRun, CancelBringsTheWelcomeBackAndOkLetsTheStartUpGoOn) {
   for (int i = 0; i < BgmScenes; ++i) {
     const std::string want = s.dir.file("music/scene" + std::to_string(10 + i) + ".mid");
     EXPECT_EQ(s.g.c.BgmTable[std::size_t(i)], want);
-    EXPECT_EQ(ProfileRead("MIDI", BgmKey(i), "", 256, ini), want);
+    // Inside the program's folder, so stored relative to it.
+    EXPECT_EQ(ProfileRead("MIDI", BgmKey(i), "", 256, ini), "music/scene" + std::to_string(10 + i) + ".mid");
   }
   EXPECT_EQ(ProfileRead("MIDI", BgmKey(12), "", 256, ini), s.g.c.AppFolder);
 }

@@ -81,29 +81,50 @@ TEST_F(OpponentFixture, TheLimbTipHitsTheHeroAndSetsHisMoveTicksToNought) {
   EXPECT_EQ(f.oppHitPower, 2);
 }
 
-TEST_F(OpponentFixture, ALimbResumedAfterTheGrabRunsOutItsCountWithoutAPictureBelowNoWidth) {
-  // The grab cut a fist of length 4 after two frames; the facing has since
-  // set her width to 0. It shrinks past nothing and still ends on its count.
-  struct Case {
-    int poseShown, length, frames;
-  };
-  const Case cases[] = {{2, 4, 2}, {5, 4, 1}};  // the second: a shock's count left past it
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.poseShown);
+TEST_F(OpponentFixture, ALimbCutShortByTheGrabStartsAfreshNextTime) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "facing right" : "facing left");
+    hp.wave.played.clear();
     f.oppX = 300;
-    HeroAt(-200, 176);
-    FaceRight(false);
+    f.oppY = 156;
+    HeroAt(right ? 600 : -200, 176);  // out of reach
+    FaceRight(right);
     f.oppState = FighterPunch;
-    f.oppPoseShown = i16(c.poseShown);
-    f.oppMoveTicks = i16(c.length);
-    int n = 0;
+    f.oppPoseShown = 0;
+    rnd.values = {Picks(3, 4)};  // a fist of length 10
+    Step();
+    Step();
+    ASSERT_EQ(f.oppState, FighterPunch);
+    // The hero walks into her: the next frame the fist turns into the grab,
+    // which throws him and lets go.
+    f.heroTouching = 1;
+    Step();
+    EXPECT_EQ(f.oppState, opp::Params(g).grabState);
+    Step();
+    Step();
+    ASSERT_EQ(f.oppState, FighterNeutral);
+    f.heroTouching = 0;
+    f.oppTouching = 0;
+    f.heroState = FighterNeutral;
+    HeroAt(right ? 600 : -200, 176);
+    // Her next fist: its sound, a length of its own and its place at her body.
+    const int draws = rnd.draws;
+    rnd.values = {Picks(0, 4)};  // length 4
+    FaceRight(right);
+    f.oppState = FighterPunch;
+    Step();
+    EXPECT_EQ(Played("ﾆｮｷｹﾝ.WAV"), 2);
+    EXPECT_EQ(rnd.draws, draws + 1);
+    EXPECT_EQ(f.oppMoveTicks, 4);
+    EXPECT_EQ(f.oppShiftX, 60);
+    EXPECT_EQ(f.oppShotX, right ? 400 : 300 - 60);
+    int n = 1;
     while (f.oppState == FighterPunch && n < 10) {
       Step();
       ++n;
     }
-    EXPECT_EQ(n, c.frames);
+    EXPECT_EQ(n, 4) << "the new fist lasts its own length";
   }
-  EXPECT_EQ(rnd.draws, 0) << "no new length is drawn";
   EXPECT_EQ(opp::RegionsOutside(), 0) << opp::FirstRegionOutside();
 }
 

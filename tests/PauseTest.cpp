@@ -69,7 +69,7 @@ TEST_F(PauseFixture, ResumeReadsTheMusicTableAgainAndRestartsTheStageMusic) {
   TogglePause(g);
   EXPECT_EQ(g.c.BgmLoopOn, 0);
   TogglePause(g);
-  EXPECT_EQ(g.c.BgmTable[12], "spare.mid");
+  EXPECT_EQ(g.c.BgmTable[12], dir.file("spare.mid"));  // a relative entry lies in the program folder
   EXPECT_EQ(g.c.BgmFile, dir.file("stage3.mid"));
   EXPECT_EQ(g.c.BgmLoopOn, 1);
   EXPECT_EQ(hp.sequencer.log.back(), "play " + dir.file("stage3.mid"));

@@ -61,8 +61,9 @@ TEST_F(SettingsFixture, ReadSizesCutValues) {
   dir.write("ruruvo.INI", "[midi]\nBGM 0=" + longPath + "\n BGM 1 = " + kana + "\nBGM12=late.mid\n[SCORE]\nRANK0= 9\n"
             "R0NAME=  Dorrik  the Brave  \nR0STAGE=12345678901\n[MODE]\nFLASH=7\nMENU=2\n[MODE]\nFLASH=1\n");
   ReadStartupSettings(g);
-  EXPECT_EQ(g.c.BgmTable[0], std::string(255, 'p'));
-  EXPECT_EQ(g.c.BgmTable[1].size(), 255u);  // 85 whole characters
+  // Cut to the buffer first; a relative entry then names a file in the program's folder.
+  EXPECT_EQ(g.c.BgmTable[0], g.c.AppFolder + std::string(255, 'p'));
+  EXPECT_EQ(g.c.BgmTable[1].size(), g.c.AppFolder.size() + 255u);  // 85 whole characters
   EXPECT_EQ(g.c.BgmTable[12], "");          // entry 12 waits for a resume
   EXPECT_EQ(g.c.RankPlace[0], 0);           // read with a size of 1
   EXPECT_EQ(g.c.RankName[0], "Dorrik  the Brave");
@@ -70,7 +71,27 @@ TEST_F(SettingsFixture, ReadSizesCutValues) {
   EXPECT_EQ(g.c.FlashMode, 0);         // 7 is taken as 0; the first section wins
   EXPECT_EQ(g.c.MenuLanguage, 2);
   ReadMusicTable(g, 12);
-  EXPECT_EQ(g.c.BgmTable[12], "late.mid");
+  EXPECT_EQ(g.c.BgmTable[12], g.c.AppFolder + "late.mid");
+}
+
+TEST_F(SettingsFixture, MusicEntriesInsideTheProgramFolderAreRelativeToIt) {
+  const std::string& home = g.c.AppFolder;
+  struct Case {
+    std::string stored, path;
+  };
+  const Case cases[] = {
+      {"music/title.mid", home + "music/title.mid"},  // the shipped form
+      {"/srv/tunes/a.mid", "/srv/tunes/a.mid"},       // the player's own, elsewhere
+      {home, home},                                   // no file chosen: the folder itself
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MusicPathOf(g, c.stored), c.path) << c.stored;
+    EXPECT_EQ(MusicEntryOf(g, c.path), c.stored) << c.path;
+  }
+  // A folder whose name only starts like the program's is somewhere else.
+  const std::string sibling = home.substr(0, home.size() - 1) + "-old/x.mid";
+  EXPECT_EQ(MusicEntryOf(g, sibling), sibling);
 }
 
 TEST_F(SettingsFixture, NegativeFlashStaysAndDamagedFilesDoNotCrash) {

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A fresh program folder, as the build lays it out: no welcome, the logo
+# intro runs into the title, and the title plays the shipped tune.
+#
+# usage: fresh_folder.sh PROGRAM_FOLDER SHIPPED_SETTINGS XDRIVE SHOTS   (run under xvfb-run)
+set -euo pipefail
+src=$1 shipped=$2 xdrive=$3 shots=$4
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ironvale-fresh-XXXXXX)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$work/run"
+caption="アイアンベイル for Windows95(ver.R1.20)"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prog=$work/prog
+mkdir "$prog"
+for f in "$src"/*; do
+  b=$(basename "$f")
+  case $b in ironvale) cp "$f" "$prog/" ;; RURUVO.ini) ;; *) ln -s "$f" "$prog/$b" ;; esac
+done
+cp "$shipped" "$prog/RURUVO.ini"
+
+# Which files the game opens tells which tune it plays.
+strace -f -qq -e trace=openat -o "$work/opened" "$prog/ironvale" > "$work/game.log" 2>&1 &
+for _ in $(seq 400); do
+  grep -q 'music/title\.mid' "$work/opened" 2>/dev/null && break
+  "$xdrive" find "Message from Vendrel2000" > /dev/null 2>&1 && fail "the welcome asked for music"
+  sleep 0.1
+done
+grep -q "music/title\.mid" "$work/opened" || { grep "\.mid\|RURUVO" "$work/opened" >&2; fail "the title tune was never opened"; }
+"$xdrive" find "Message from Vendrel2000" > /dev/null 2>&1 && fail "the welcome asked for music"
+grep -v 'music/title\.mid' "$work/opened" | grep -q '\.mid"' && fail "another tune was opened first"
+read -r _ x y _ _ <<< "$("$xdrive" find "$caption")" || fail "no main window"
+sleep 2
+import -window root -crop 656x447+$((x - 10))+$((y - 10)) +repage "$shots/fresh-title.png"
+echo "fresh folder: the title plays its shipped tune"
