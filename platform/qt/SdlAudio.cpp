@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace iv {
 
@@ -59,6 +60,11 @@ namespace {
 Mix_Music* LoadSong(const std::string& path) {
   std::string bytes;
   if (!ReadMidiFile(path, bytes)) return nullptr;
+  // One load at a time: the synthesiser's set-up is not safe to run twice at
+  // once (a song closed while it loads may still be loading as the next one
+  // starts).
+  static std::mutex oneAtATime;
+  const std::lock_guard<std::mutex> lock(oneAtATime);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return nullptr;
   // The MIDI player takes a copy of the data while it loads.
