@@ -27,6 +27,8 @@ constexpr SheetInfo kSheets[] = {
 
 }  // namespace
 
+std::span<const SheetInfo> AllSheets() { return kSheets; }
+
 const SheetInfo* FindSheet(const std::string& name) {
   for (const auto& s : kSheets)
     if (name == s.name) return &s;

@@ -114,7 +114,9 @@ int ListFolder(const std::string& path, bool folders, std::vector<std::string>& 
   for (const fs::directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     const std::string name = it->path().filename().string();
-    if (name.empty()) continue;
+    // A line break in a name would break the settings file's lines: such a
+    // file cannot be stored, so it is not offered (nor a folder holding one).
+    if (name.empty() || name.find_first_of("\r\n") != std::string::npos) continue;
     std::error_code typeEc;
     const bool isFolder = it->is_directory(typeEc);
     if (typeEc) continue;

@@ -35,7 +35,8 @@ class MusicChangerDisk {
   // value; 0 or the error code of the listing.
   virtual int listFolders(const std::string& path, std::vector<std::string>& names);
   // The names of path's files that end in .mid or .midi in any letter case,
-  // sorted by byte value; 0 or the error code of the listing.
+  // sorted by byte value; 0 or the error code of the listing. Names that hold
+  // a line break are left out of both lists.
   virtual int listFiles(const std::string& path, std::vector<std::string>& names);
 
   // The drive that holds path: the longest listed mount path it lies under.

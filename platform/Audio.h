@@ -1,9 +1,19 @@
 #pragma once
 // The two sound devices the game drives: one wave sound at a time, and a MIDI
 // sequencer addressed by the path of the file it has open.
+#include <cstddef>
 #include <string>
 
 namespace iv {
+
+// What the sequencer hands to the audio library: a regular file of at most
+// MidiMaxBytes that begins as a Standard MIDI File ("MThd"). Anything else
+// (a huge file named ".mid", a FIFO, a device) is refused before it is read.
+inline constexpr std::size_t MidiMaxBytes = 8 * 1024 * 1024;
+// Looks at the file's kind, size and first bytes only.
+bool MidiFileAcceptable(const std::string& path);
+// The whole file, if it is acceptable; false otherwise.
+bool ReadMidiFile(const std::string& path, std::string& bytes);
 
 class WaveOut {
  public:

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Surface.h"
 #include "platform/System.h"
@@ -11,8 +12,11 @@
 namespace iv {
 
 struct MissingSheet : std::runtime_error {
-  explicit MissingSheet(const std::string& path) : std::runtime_error(path), path(path) {}
-  std::string path;
+  explicit MissingSheet(const std::string& path) : MissingSheet(std::vector<std::string>{path}) {}
+  explicit MissingSheet(std::vector<std::string> all)
+      : std::runtime_error(all.empty() ? std::string() : all.front()), path(what()), paths(std::move(all)) {}
+  std::string path;                // the first
+  std::vector<std::string> paths;  // every file found missing or damaged
 };
 
 class SheetStore {

@@ -1,6 +1,7 @@
 #include "platform/System.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -10,6 +11,27 @@ namespace iv {
 bool System::fileExists(const std::string& path) const {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SheetLoader::check(const std::string& path, int width, int height) {
+  Surface s;
+  return load(path, s) && s.width() == width && s.height() == height;
+}
+
+namespace {
+bool PrivateFolder(const std::string& dir) {
+  struct stat st {};
+  return !dir.empty() && dir[0] == '/' && ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+}  // namespace
+
+std::string PrivateLockFolder(const std::string& runtimeDir, const std::string& tempDir) {
+  if (PrivateFolder(runtimeDir)) return runtimeDir;
+  if (tempDir.empty() || tempDir[0] != '/') return {};
+  const std::string own = tempDir + (tempDir.back() == '/' ? "" : "/") + "ironvale-" + std::to_string(::geteuid());
+  ::mkdir(own.c_str(), 0700);  // one that is there already must pass the test below all the same
+  return PrivateFolder(own) ? own : std::string();
 }
 
 Date System::today() const {

@@ -27,6 +27,13 @@ class System {
   virtual Date today() const;
 };
 
+// Where the single-instance lock may live: runtimeDir (the user's runtime
+// folder) when it is private to the user, else a private folder of ours made
+// under tempDir; empty when neither is to be had (the game then runs without
+// a lock). Private: a real folder, not a link, owned by the user, closed to
+// everyone else.
+std::string PrivateLockFolder(const std::string& runtimeDir, const std::string& tempDir);
+
 // One uniform generator on [0, 1).
 class Random {
  public:
@@ -67,6 +74,9 @@ class SheetLoader {
   virtual ~SheetLoader() = default;
   // Loads the PNG at path; false when it is missing or damaged.
   virtual bool load(const std::string& path, Surface& out) = 0;
+  // Whether the PNG at path is whole and of that size. Loads it, unless the
+  // loader knows a quicker way to be sure.
+  virtual bool check(const std::string& path, int width, int height);
 };
 
 }  // namespace iv

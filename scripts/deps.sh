@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libsdl2-mixer-dev libgtest-dev libbenchmark-dev
   espeak-ng sox fonts-ipafont-gothic fonts-liberation2 timgm6mb-soundfont
-  xvfb xauth x11-utils imagemagick libx11-dev libxtst-dev strace
+  xvfb xauth x11-utils imagemagick libx11-dev libxtst-dev strace locales
 )
 missing=()
 for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done

@@ -32,6 +32,9 @@ struct Common {
   std::string BgmFile;
   i16 BgmLoopOn = 0;
   std::string OpenMidiFile;
+  // A file the sequencer could not take: the keep-alive leaves it alone until
+  // music is started again (a load can cost as much as reading the file).
+  std::string BgmFailedFile;
   i16 WaveFlags = 1;
   i16 MessageNo = 0;
   i16 ConfirmAnswer = 0;

@@ -23,6 +23,7 @@ struct Form1State {
   int buttonsHeld = 0;  // MouseLeft | MouseRight | MouseMiddle
   bool confirmUp = false;  // FORM20 is visible
   bool ended = false;      // the program has been told to end
+  bool switchesRead = false;  // the load has read the options a close stores
 };
 
 }  // namespace iv

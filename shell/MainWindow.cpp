@@ -69,6 +69,9 @@ void CloseMusic(Game& g) {
 }
 
 // Ends the event loop; nothing runs after the handler returns.
+// The close's steps after Yes: timers and music stopped, the options stored.
+void CloseAnsweredYes(Game& g);
+
 void EndTheProgram(Game& g) {
   g.form1.ended = true;
   g.pf.ui->quit();
@@ -111,6 +114,7 @@ void LoadMainWindow(Game& g) {
   IgnoringErrors([&] { LoadStatusPanel(g); });
   MUNMODE(g);
   IgnoringErrors([&] { ReadSwitches(g); });
+  g.form1.switchesRead = true;
   // The first run: the welcome, then the music changer, until every scene
   // has a MIDI file. The welcome's Quit is the way out.
   while (!MusicTableComplete(g)) {
@@ -156,7 +160,24 @@ bool CloseMainWindow(Game& g) {
   g.c.MessageNo = ConfirmQuit;
   IgnoringErrors([&] { FORM20(g); });
   if (g.c.ConfirmAnswer == ReplyNo) return false;
+  CloseAnsweredYes(g);
+  EndTheProgram(g);
+  return true;
+}
 
+void EndOnRequest(Game& g) {
+  if (!g.form1.ended && g.form1.switchesRead) {
+    IgnoringErrors([&] { PauseAFight(g); });
+    CloseAnsweredYes(g);
+  }
+  g.form1.ended = true;
+  // At once: a modal dialog may be up, whose handler must not run on.
+  g.pf.ui->endProgram();
+}
+
+namespace {
+
+void CloseAnsweredYes(Game& g) {
   Timers& t = g.t;
   const bool titleRan = t.Timer9.running();
   for (Timer* timer : {&t.Timer11, &t.Timer9, &t.Timer10, &t.FIRE, &t.ENDING})
@@ -168,9 +189,9 @@ bool CloseMainWindow(Game& g) {
     IgnoringErrors([&] { CloseMusic(g); });
   IgnoringErrors([&] { WriteCloseSettings(g); });
   if (g.c.BgmLoopOn == 1) IgnoringErrors([&] { StopBgm(g); });
-  EndTheProgram(g);
-  return true;
 }
+
+}  // namespace
 
 void ExitGame(Game& g) {
   PauseAFight(g);

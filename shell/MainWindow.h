@@ -19,6 +19,10 @@ void RaisePlayField(Game& g);
 bool CloseMainWindow(Game& g);
 // Game > Exit.
 void ExitGame(Game& g);
+// Asked to end from outside (SIGTERM, SIGINT): the close answered Yes, with
+// no question, and the program ends at once. Before the load has read the
+// options there is nothing of this run to store.
+void EndOnRequest(Game& g);
 
 // The first-run check: entries 0..11 all name MIDI files by their ending.
 bool MusicTableComplete(const Game& g);

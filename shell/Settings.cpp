@@ -1,5 +1,8 @@
 #include "shell/Settings.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +52,7 @@ i16 ProfileNumber(const std::string& text) {
   const std::size_t start = i;
   auto digits = [&] {
     const std::size_t from = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
     return i > from;
   };
   if (text[i] == '+' || text[i] == '-') ++i;
@@ -64,7 +67,10 @@ i16 ProfileNumber(const std::string& text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     if (!digits()) i = mark;
   }
-  const double v = std::strtod(text.substr(start, i - start).c_str(), nullptr);
+  // Read in the C locale: the point is a point whatever the user's locale
+  // says (the desktop sets the user's locale for the whole program).
+  static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+  const double v = ::strtod_l(text.substr(start, i - start).c_str(), nullptr, c);
   if (!(v < 32767.0)) return 32767;
   if (v <= -32768.0) return -32768;
   return i16(std::nearbyint(v));  // the default rounding mode sends halves to even

@@ -24,9 +24,11 @@ i16 StartBgm(Game& g, const std::string& path) {
   if (g.soundOff()) return 0;
   if (!g.c.OpenMidiFile.empty()) StopBgm(g);
   if (!g.pf.system->fileExists(path)) return -1;
-  g.pf.sequencer->open(path);
+  const int opened = g.pf.sequencer->open(path);
   if (g.pf.sequencer->play(path) == SeqErrPortInUse) return -1;
-  // Remembered whatever the answer, so a failed file is retried by the tick.
+  // Remembered whatever the answer; a file that failed is not tried again by
+  // the tick.
+  g.c.BgmFailedFile = opened == 0 ? std::string() : path;
   g.c.OpenMidiFile = path;
   return 0;
 }
@@ -48,7 +50,10 @@ void KeepBgmAlive(Game& g, const std::string& path) {
   if (path != g.c.OpenMidiFile) StopBgm(g);
   const int mode = GetBgmMode(g, g.c.OpenMidiFile);
   if (mode == SeqModeNotReady) {
-    StartBgm(g, path);
+    // Remembered, yet nothing is open under it: the sequencer could not take
+    // the file (or gave it up while loading it).
+    if (!g.c.OpenMidiFile.empty()) g.c.BgmFailedFile = g.c.OpenMidiFile;
+    if (path != g.c.BgmFailedFile) StartBgm(g, path);
   } else if (mode == SeqModeStopped) {
     g.pf.sequencer->playFromStart(path);
   }

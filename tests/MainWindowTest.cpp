@@ -149,6 +149,51 @@ TEST_F(MainWindowFixture, CloseYesStopsTheMusicAndWritesTheModeAndSwitches) {
   EXPECT_LT(ini.find("[MODE]"), ini.find("[CUSTOM]"));
 }
 
+TEST_F(MainWindowFixture, ASignalEndsAsACloseAnsweredYesWithoutAsking) {
+  dir.write("RURUVO.ini", completeMusic() + "[KEYBOAD]\n 0= 38\n[CUSTOM]\nANIMATION=ON\nSOUND=ON\n");
+  ReadMusicTable(g, 11);
+  LoadMainWindow(g);
+  inFight();
+  dir.write("song.mid", "MThd");
+  g.c.BgmTable[2] = dir.file("song.mid");
+  StartSceneMusic(g, 2);
+  g.c.MenuLanguage = 1;
+  AnimationOff(g);
+  const auto dialogsBefore = hp.ui.dialogs.size();
+  ASSERT_FALSE(g.c.OpenMidiFile.empty());
+  EndOnRequest(g);
+  EXPECT_EQ(hp.ui.dialogs.size(), dialogsBefore);  // nothing asked
+  EXPECT_TRUE(hp.ui.programEnded);
+  EXPECT_TRUE(g.c.OpenMidiFile.empty());
+  EXPECT_EQ(ReadTextKey(g, "MODE", "MENU", 256), "1");
+  EXPECT_EQ(ReadTextKey(g, "CUSTOM", "ANIMATION", 256), "OFF");
+  EXPECT_EQ(ReadTextKey(g, "CUSTOM", "SOUND", 256), "ON");
+  EXPECT_EQ(ReadTextKey(g, "KEYBOAD", "0", 10), "38");
+}
+
+TEST_F(MainWindowFixture, ASignalWhileTheQuitQuestionIsUpEndsWithoutWaitingForTheAnswer) {
+  dir.write("RURUVO.ini", completeMusic());
+  ReadMusicTable(g, 11);
+  LoadMainWindow(g);
+  g.c.MenuLanguage = 1;
+  bool answered = false;
+  hp.ui.answers.push_back({1, 0, [&] {
+                             EndOnRequest(g);
+                             answered = true;
+                           }});
+  CloseMainWindow(g);
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(hp.ui.programEnded);
+  EXPECT_EQ(ReadTextKey(g, "MODE", "MENU", 256), "1");
+}
+
+TEST_F(MainWindowFixture, ASignalBeforeTheLoadHasReadTheOptionsStoresNothing) {
+  dir.write("RURUVO.ini", "[CUSTOM]\nSOUND=ON\n");
+  EndOnRequest(g);
+  EXPECT_TRUE(hp.ui.programEnded);
+  EXPECT_EQ(dir.read("RURUVO.ini"), "[CUSTOM]\nSOUND=ON\n");
+}
+
 TEST_F(MainWindowFixture, ASecondCloseWhileTheQuestionIsUpAsksNothingMore) {
   bool secondLetClose = true;
   hp.ui.answers.push_back({1, 0, [&] { secondLetClose = Form1QueryClose(g); }});

@@ -422,7 +422,9 @@ TEST_F(ChangerFixture, ASceneWhoseFolderIsGoneFallsBackToTheProgramFolder) {
 
 TEST_F(ChangerFixture, OddNamesAndManyFilesReachTheSequencerWhole) {
   fs::create_directories(P("odd"));
-  const std::string odd = "a b; 'q\" \n\xff\xfe.mid";
+  // Every odd byte but a line break, which the settings file could not
+  // hold: such names are not offered at all (SettingsFileTest).
+  const std::string odd = "a b; 'q\" \t\xff\xfe.mid";
   dir.write("odd/" + odd, "not a MIDI file at all");
   for (int i = 0; i < 3000; ++i) dir.write("odd/n" + std::to_string(10000 + i) + ".mid", "");
   fillScenes(P("music/a.mid"));

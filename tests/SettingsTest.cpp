@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include "platform/Profile.h"
 #include "platform/headless/Headless.h"
@@ -115,16 +114,6 @@ TEST_F(SettingsFixture, CloseWritesTheOptionsInTheirForms) {
   const std::string text = dir.read("RURUVO.ini");
   EXPECT_EQ(text.find("MENU=1"), std::string::npos);
   EXPECT_EQ(text.find("MENU="), text.rfind("MENU="));
-}
-
-TEST_F(SettingsFixture, AFailedWriteLeavesTheOldFileWhole) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  WritePlainKey(g, "MODE", "MENU", 1);
-  const std::string before = dir.read("RURUVO.ini");
-  ::chmod(dir.folder().c_str(), 0500);
-  WritePlainKey(g, "MODE", "MENU", 0);
-  ::chmod(dir.folder().c_str(), 0700);
-  EXPECT_EQ(dir.read("RURUVO.ini"), before);
 }
 
 TEST(ProfileWrite, AnUnwritablePlaceFailsWithoutDamage) {

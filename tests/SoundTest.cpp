@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "platform/headless/Headless.h"
 #include "shell/Sound.h"
 #include "tests/TestFolder.h"
@@ -82,15 +86,31 @@ TEST_F(SoundFixture, MissingFileAndBusyPortAreRetriedSilently) {
   EXPECT_EQ(hp.sequencer.mode(A()), SeqModePlaying);
 }
 
-TEST_F(SoundFixture, AFileTheSequencerCannotTakeIsRememberedAndRetried) {
+TEST_F(SoundFixture, AFileTheSequencerCannotTakeIsNotRetriedUntilMusicStartsAgain) {
   hp.sequencer.failOpen = true;
   g.c.BgmTable[0] = A();
+  g.c.BgmTable[1] = B();
   StartSceneMusic(g, 0);
   EXPECT_EQ(g.c.OpenMidiFile, A());
   log.clear();
-  hp.runTicks(1);
-  // Nothing is open under that name, so the tick starts it again.
+  hp.runTicks(20);
+  EXPECT_TRUE(log.empty());  // the keep-alive leaves the failed file alone
+  // The next scene's start tries it again, as it tries any other file.
+  hp.sequencer.failOpen = false;
+  StartSceneMusic(g, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"open " + A(), "play " + A()}));
+  EXPECT_EQ(hp.sequencer.mode(A()), SeqModePlaying);
+  // A file that fails while it loads (the device goes away) is left alone too,
+  // and another path is started at once.
+  hp.sequencer.failOpen = true;
+  hp.sequencer.devices.clear();
+  log.clear();
+  hp.runTicks(20);
+  EXPECT_TRUE(log.empty());
+  g.c.BgmFile = B();
+  hp.sequencer.failOpen = false;
+  hp.runTicks(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"open " + B(), "play " + B()}));
 }
 
 TEST_F(SoundFixture, WavesAreFoundWithoutRegardToCase) {
@@ -131,4 +151,31 @@ TEST_F(SoundFixture, ABlockingSoundHoldsEveryTimerAndEachFiresOnceAfter) {
   hp.runTicks(1);
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(clock, 1);
+}
+
+TEST(MidiFiles, OnlyARegularMidiFileOfASaneSizeReachesTheAudioLibrary) {
+  ivtest::TempFolder dir;
+  const std::string header = std::string("MThd\0\0\0\6\0\0\0\1\0\x60", 14);
+  dir.write("song.mid", header + "MTrk");
+  dir.write("riff.mid", "RIFF" + header);
+  dir.write("short.mid", "MThd\0\0\0\6");
+  dir.write("huge.mid", header);
+  std::filesystem::resize_file(dir.file("huge.mid"), MidiMaxBytes + 1);  // sparse: costs no disk
+  dir.write("limit.mid", header);
+  std::filesystem::resize_file(dir.file("limit.mid"), MidiMaxBytes);
+  ::mkfifo(dir.file("fifo.mid").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/zero", dir.file("zero.mid"));
+  std::filesystem::create_directory(dir.file("folder.mid"));
+  const std::pair<const char*, bool> cases[] = {
+      {"song.mid", true},  {"limit.mid", true},  {"riff.mid", false},   {"short.mid", false}, {"huge.mid", false},
+      {"fifo.mid", false}, {"zero.mid", false},  {"folder.mid", false}, {"none.mid", false},
+  };
+  for (auto [name, ok] : cases) {
+    EXPECT_EQ(MidiFileAcceptable(dir.file(name)), ok) << name;
+    std::string bytes;
+    EXPECT_EQ(ReadMidiFile(dir.file(name), bytes), ok) << name;
+    if (ok) {
+      EXPECT_EQ(bytes.compare(0, 14, header), 0) << name;
+    }
+  }
 }

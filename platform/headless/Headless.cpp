@@ -56,12 +56,25 @@ void BoxText::draw(Surface& target, int x, int y, const std::string& utf8, const
 
 int BoxText::width(const std::string& utf8, const Font& font) { return int(utf8.size()) * font.pixelHeight / 2; }
 
-bool BlankSheets::load(const std::string& path, Surface& out) {
-  loadedPaths.push_back(path);
-  if (fallback && fallback->load(path, out)) return true;
+namespace {
+std::string SheetName(const std::string& path) {
   const auto slash = path.find_last_of('/');
   std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.size() > 4) name.resize(name.size() - 4);  // ".png"
+  return name;
+}
+}  // namespace
+
+bool BlankSheets::check(const std::string& path, int width, int height) {
+  const SheetInfo* info = FindSheet(SheetName(path));
+  return !missing.count(SheetName(path)) && info && info->width == width && info->height == height;
+}
+
+bool BlankSheets::load(const std::string& path, Surface& out) {
+  loadedPaths.push_back(path);
+  const std::string name = SheetName(path);
+  if (missing.count(name)) return false;
+  if (fallback && fallback->load(path, out)) return true;
   if (const SheetInfo* info = FindSheet(name)) {
     out.resize(info->width, info->height, White);
     return true;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,10 @@ class BoxText : public TextRenderer {
 class BlankSheets : public SheetLoader {
  public:
   bool load(const std::string& path, Surface& out) override;
+  bool check(const std::string& path, int width, int height) override;
   SheetLoader* fallback = nullptr;  // tried first, when set
   std::vector<std::string> loadedPaths;
+  std::set<std::string> missing;  // sheet names that cannot be read
 };
 
 class ScriptedUi : public Ui {

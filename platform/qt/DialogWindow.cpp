@@ -94,7 +94,10 @@ int DialogWindow::run() {
   CentreOverMainWindow(this, main_);
   const int code = exec();
   // The keys go back to the main window, with or without a window manager.
-  if (main_ && main_->isVisible()) main_->activateWindow();
+  if (main_ && main_->isVisible()) {
+    main_->activateWindow();
+    main_->setFocus(Qt::OtherFocusReason);
+  }
   return code > 0 ? code - 1 : view_.closeButton;
 }
 

@@ -52,18 +52,24 @@ class KeyPreview : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
     auto* w = qobject_cast<QWidget*>(o);
-    // The menu bar's own keys (Alt navigation) stay the menu's.
-    if (!w || w->window() != window_ || qobject_cast<QMenuBar*>(w)) return false;
+    if (!w || w->window() != window_) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    // While a title of the menu bar is lit (Alt navigation) the keys are the
+    // menu's. Otherwise the bar holds the focus only because nothing else
+    // took it back (a menu closed with Esc): the keys are the game's alone,
+    // since the bar would eat Esc, and the focus goes back to the window.
+    auto* bar = qobject_cast<QMenuBar*>(w);
+    if (bar && (bar->activeAction() || k->key() == Qt::Key_Alt || (k->modifiers() & Qt::AltModifier))) return false;
+    if (bar) window_->setFocus(Qt::OtherFocusReason);
     const Seen seen{e->type(), k->key(), k->timestamp(), k->isAutoRepeat()};
     if (w == window_) return seen == last_;  // previewed already on its way up
     if (seen == last_) return false;
     last_ = seen;
     const int key = VirtualKeyOf(k);
-    if (!key) return false;
+    if (!key) return bar != nullptr;
     if (e->type() == QEvent::KeyPress) Form1KeyDown(g_, key);
     else if (!k->isAutoRepeat()) Form1KeyUp(g_, key);
-    return false;
+    return bar != nullptr;
   }
 
  private:
@@ -88,7 +94,23 @@ void Form1Canvas::mousePressEvent(QMouseEvent* e) {
   Form1MouseDown(g_, ButtonOf(e->button()), ShiftOf(e->modifiers()), p.x(), p.y());
 }
 
+void Form1Canvas::setSurfaceCursor(const std::string& surface, const QCursor& cursor) {
+  cursors_[surface] = cursor;
+  shownCursor_ = "?";
+  pickCursor();
+}
+
+void Form1Canvas::pickCursor() {
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  const std::string surface = rect().contains(p) ? SurfaceAt(g_, p.x(), p.y()) : std::string();
+  if (surface == shownCursor_) return;
+  shownCursor_ = surface;
+  const auto it = cursors_.find(surface);
+  setCursor(it != cursors_.end() ? it->second : QCursor(Qt::ArrowCursor));
+}
+
 void Form1Canvas::mouseMoveEvent(QMouseEvent* e) {
+  pickCursor();
   const QPoint p = At(e);
   Form1MouseMove(g_, ButtonsOf(e->buttons()), ShiftOf(e->modifiers()), p.x(), p.y());
 }

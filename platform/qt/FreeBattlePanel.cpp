@@ -4,8 +4,10 @@
 #include <QCursor>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QShortcut>
 
 #include "assets/DialogRegions.h"
@@ -52,6 +54,47 @@ class Thumb : public QLabel {
 
 QString Colour(QColor c) { return c.name(); }
 
+// The bars are as small as the old panel's: the desktop style's smallest
+// thumb would not fit in them, and a bar without a thumb does not show its
+// value. Here the thumb may be as short as 8 px.
+class SmallBarStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    if (m == PM_ScrollBarSliderMin) return 8;
+    return QProxyStyle::pixelMetric(m, o, w);
+  }
+};
+
+QStyle* BarStyle() {
+  static SmallBarStyle* style = new SmallBarStyle;  // shared by the panel's three bars, for the run
+  return style;
+}
+
+// The old panel's bar answered the arrow keys one step at a time, Home and
+// End to its ends; the toolkit's bar leaves the arrows alone.
+class PanelBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    switch (e->key()) {
+      case Qt::Key_Left: case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+      case Qt::Key_Right: case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
+      case Qt::Key_Home: triggerAction(SliderToMinimum); break;
+      case Qt::Key_End: triggerAction(SliderToMaximum); break;
+      default: QScrollBar::keyPressEvent(e); return;
+    }
+    e->accept();
+  }
+};
+
+// A caption's access key moves the focus to its control, as on the old panel.
+void GiveAccessKey(QLabel* caption, const char* text, QWidget* control) {
+  caption->setText(QString::fromUtf8(text));
+  caption->setBuddy(control);
+}
+
 }  // namespace
 
 QLabel* FreeBattleWidget::label(QWidget* parent, const char* text, int x, int y, int w, int h, double factor,
@@ -85,14 +128,22 @@ QLabel* FreeBattleWidget::nameBox(QWidget* parent, int x, int y, int w, int h) {
 }
 
 QScrollBar* FreeBattleWidget::bar(QWidget* parent, int x, int y, int w, int h, void (*set)(Game&, int)) {
-  auto* b = new QScrollBar(Qt::Horizontal, parent);
+  auto* b = new PanelBar(Qt::Horizontal, parent);
   b->setGeometry(x, y, w, h);
   b->setRange(0, 5);
   b->setPageStep(1);
   // A dragged thumb changes the value where it is let go, as the old bar did.
   b->setTracking(false);
-  // Keys go to the main window first, as its key preview had them.
-  b->setFocusPolicy(Qt::NoFocus);
+  b->setStyle(BarStyle());
+  // Thumb and arrows grey on a light groove, as the old bar was drawn: the
+  // thumb must stand out where the value puts it.
+  QPalette pal = b->palette();
+  pal.setColor(QPalette::Button, QColor(0xA8, 0xA8, 0xA8));
+  pal.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xF4));
+  b->setPalette(pal);
+  // Tab and the access keys reach the bar, its arrow keys move it; the main
+  // window's key preview still sees every key first.
+  b->setFocusPolicy(Qt::StrongFocus);
   connect(b, &QScrollBar::valueChanged, this, [this, set](int v) {
     if (syncing_) return;
     set(g_, v);
@@ -109,8 +160,8 @@ FreeBattleWidget::FreeBattleWidget(Game& g, QWidget* parent) : QWidget(parent), 
   setPalette(pal);
 
   shadowed(this, "-Free Battle Mode-", 28, 8, 184, 24, 1.06, Qt::white, Qt::red, Qt::AlignCenter);
-  shadowed(this, "&Enemy Name", 264, 12, 87, 18, 0.7, Qt::white, Qt::black)->setTextFormat(Qt::PlainText);
-  shadowed(this, "&Stage Select", 428, 12, 96, 16, 0.7, Qt::white, Qt::black);
+  QLabel* enemyCaption = shadowed(this, "&Enemy Name", 264, 12, 87, 18, 0.7, Qt::white, Qt::black);
+  QLabel* stageCaption = shadowed(this, "&Stage Select", 428, 12, 96, 16, 0.7, Qt::white, Qt::black);
 
   face_ = new QLabel(this);
   face_->setGeometry(16, 38, 213, 197);
@@ -126,16 +177,16 @@ FreeBattleWidget::FreeBattleWidget(Game& g, QWidget* parent) : QWidget(parent), 
     auto* l = label(f, caption, 8, -1, 89, 20, 0.7, Qt::white);
     l->setStyleSheet("color: white; background: #c0c0c0;");
     l->adjustSize();
-    return f;
+    return std::pair{f, l};
   };
-  QGroupBox* log = frame("Fight log", 236, 66, 145, 123);
+  QGroupBox* log = frame("Fight log", 236, 66, 145, 123).first;
   const char* logCaptions[4] = {"Battle", "Win   ", "Lose", "Draw"};
   for (int i = 0; i < 4; ++i) {
     shadowed(log, logCaptions[i], 16, 30 + 18 * i, 54, 18, 0.9, Qt::white, Qt::red);
     counts_[std::size_t(i + 4)] = label(log, "00", 113, 31 + 18 * i, 19, 18, 0.9, Qt::black);
     counts_[std::size_t(i)] = label(log, "00", 112, 30 + 18 * i, 19, 18, 0.9, Qt::white);
   }
-  QGroupBox* strongs = frame("S&trongs", 236, 192, 149, 85);
+  const auto [strongs, strongsCaption] = frame("S&trongs", 236, 192, 149, 85);
   label10_ = nameBox(strongs, 8, 18, 133, 20);
   label10_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   hs1_ = bar(strongs, 44, 52, 57, 16, SetHScroll1);
@@ -182,8 +233,15 @@ FreeBattleWidget::FreeBattleWidget(Game& g, QWidget* parent) : QWidget(parent), 
     BackToModeSelect(g_);
     sync();
   });
-  ok_->setFocusPolicy(Qt::NoFocus);
-  back_->setFocusPolicy(Qt::NoFocus);
+  GiveAccessKey(enemyCaption, "&Enemy Name", hs2_);
+  GiveAccessKey(stageCaption, "&Stage Select", hs3_);
+  GiveAccessKey(strongsCaption, "S&trongs", hs1_);
+  strongsCaption->adjustSize();
+  // The order Tab takes: strength, opponent, stage, then the two buttons.
+  setTabOrder(hs1_, hs2_);
+  setTabOrder(hs2_, hs3_);
+  setTabOrder(hs3_, ok_);
+  setTabOrder(ok_, back_);
   // "&Ok" is the default button: Enter presses it while the panel shows.
   for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* enter = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
@@ -264,21 +322,18 @@ QCursor ProgramPointer(Game& g) {
 void QtUi::setMousePointer(const std::string& surface, const std::string& pointer) {
   pointers_[surface] = pointer;
   if (!g_ || !window_) return;
-  // The title surface covers the play field while it shows; otherwise the
-  // surface last given a pointer is the one under it.
-  if (surface == "PP" && g_->s.TIPIC.visible()) return;
+  // Each surface keeps its own pointer, shown while the mouse is over it (the
+  // title surface, while shown, covers the play field and its pointer).
   const std::string& kind = pointer;
-  QWidget* canvas = window_->centralWidget();
-  if (!canvas) return;
+  QCursor cursor(Qt::ArrowCursor);
   try {
-    if (kind == "Image1") canvas->setCursor(CursorFromSheet(*g_, CursorImage1X, CursorImage1HotX, CursorImage1HotY));
-    else if (kind == "HANA") canvas->setCursor(CursorFromSheet(*g_, CursorHanaX, CursorHanaHotX, CursorHanaHotY));
-    else if (kind == "Image2") canvas->setCursor(RunnerCursor(*g_));
-    else if (kind == "hourglass") canvas->setCursor(Qt::WaitCursor);
-    else canvas->setCursor(Qt::ArrowCursor);
+    if (kind == "Image1") cursor = CursorFromSheet(*g_, CursorImage1X, CursorImage1HotX, CursorImage1HotY);
+    else if (kind == "HANA") cursor = CursorFromSheet(*g_, CursorHanaX, CursorHanaHotX, CursorHanaHotY);
+    else if (kind == "Image2") cursor = RunnerCursor(*g_);
+    else if (kind == "hourglass") cursor = QCursor(Qt::WaitCursor);
   } catch (const MissingSheet&) {
-    canvas->setCursor(Qt::ArrowCursor);
   }
+  window_->canvas()->setSurfaceCursor(surface, cursor);
 }
 
 void QtUi::freeBattlePanelChanged() {

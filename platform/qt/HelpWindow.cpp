@@ -1,6 +1,9 @@
 #include "platform/qt/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,11 +51,27 @@ void HelpWindow::open(const QString& path) {
   activateWindow();
 }
 
+QPoint HelpWindowPlace(const QRect& game, const QSize& help, const QRect& screen) {
+  // Beside the game's window, on the side with room; where neither side has
+  // room, over it, centred on it. Always on the screen.
+  QPoint at(game.right() + 1, game.top());
+  if (at.x() + help.width() - 1 > screen.right()) at.setX(game.left() - help.width());
+  if (at.x() < screen.left()) at = game.center() - QPoint(help.width() / 2, help.height() / 2);
+  at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() - help.width() + 1)));
+  at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - help.height() + 1)));
+  return at;
+}
+
 void QtUi::showHelp(const std::string& path) {
   // The viewer runs beside the game; one window serves every page.
   if (!help_) {
     const QString folder = g_ ? QString::fromStdString(g_->c.AppFolder) : QString();
     help_ = new HelpWindow(folder + HelpContentsPage);
+  }
+  if (!help_->isVisible() && window_) {
+    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    help_->move(HelpWindowPlace(window_->frameGeometry(), help_->frameGeometry().size(), area));
   }
   help_->open(QString::fromStdString(path));
 }

@@ -7,6 +7,9 @@
 
 namespace iv {
 
+// Where the help window opens: beside the game's window or over it, on the screen.
+QPoint HelpWindowPlace(const QRect& game, const QSize& help, const QRect& screen);
+
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:

@@ -290,6 +290,12 @@ void QtUi::showMusicChanger(MusicChanger& changer) {
   if (!g_) return;
   MusicChangerDialog dialog(*g_, changer, window_);
   dialog.exec();
+  // The focus was the dialog's: without this nothing in the main window has
+  // it, and the menu bar keeps it once a menu has been opened.
+  if (window_ && window_->isVisible()) {
+    window_->activateWindow();
+    window_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 }  // namespace iv

@@ -1,6 +1,8 @@
 #include "platform/qt/QtDesktop.h"
 
 #include <fcntl.h>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/file.h>
 #include <unistd.h>
@@ -25,13 +27,16 @@ namespace iv {
 // --- system --------------------------------------------------------------
 
 bool QtSystem::claimSingleInstance() {
-  // An advisory lock per user; the kernel drops it when the process ends.
-  QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  const QString path = dir + QString("/ironvale-%1.lock").arg(::getuid());
-  lockFd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lockFd_ < 0) return true;  // no lock to be had: run rather than refuse
-  return ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
+  // An advisory lock per user; the kernel drops it when the process ends. It
+  // lives only where no one else can make, hold or replace it.
+  const std::string dir = PrivateLockFolder(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString(),
+                                            QDir::tempPath().toStdString());
+  if (dir.empty()) return true;  // no lock to be had: run rather than refuse
+  const std::string path = dir + "/ironvale.lock";
+  lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+  if (lockFd_ < 0) return true;
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  return errno != EWOULDBLOCK;  // only a copy that holds it refuses this one
 }
 
 std::string QtSystem::appFolder() const {
@@ -213,6 +218,8 @@ void QtUi::present() {
   }
   if (versions == shownVersions_) return;
   shownVersions_ = versions;
+  // What lies under the mouse may have changed: so may its pointer.
+  window_->canvas()->pickCursor();
   window_->canvas()->repaint();
 }
 
@@ -245,8 +252,13 @@ void TickDriver::poll() {
 }
 
 void ReportMissingSheet(const MissingSheet& e) {
-  QMessageBox::critical(nullptr, "Ironvale",
-                        QString("A picture of the game is missing or damaged:\n%1").arg(QString::fromStdString(e.path)));
+  QStringList files;
+  for (const auto& p : e.paths) files << QString::fromStdString(p);
+  const QString head =
+      files.size() == 1 ? "A picture of the game is missing or damaged:" : "Pictures of the game are missing or damaged:";
+  // Also on the terminal, for a start from one.
+  std::fprintf(stderr, "%s\n%s\n", qPrintable(head), qPrintable(files.join("\n")));
+  QMessageBox::critical(nullptr, "Ironvale", head + "\n" + files.join("\n"));
 }
 
 QtDesktop::QtDesktop() {

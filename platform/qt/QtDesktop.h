@@ -54,9 +54,14 @@ class Form1Canvas : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  // Each surface has its own pointer; the one under the mouse shows.
+  void setSurfaceCursor(const std::string& surface, const QCursor& cursor);
+  void pickCursor();
 
  private:
   Game& g_;
+  std::map<std::string, QCursor> cursors_;
+  std::string shownCursor_ = "?";
 };
 
 class Form1Window : public QMainWindow {

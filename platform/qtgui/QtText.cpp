@@ -1,5 +1,7 @@
 #include "platform/qtgui/QtText.h"
 
+#include "platform/PngCheck.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -46,6 +48,10 @@ void QtText::draw(Surface& target, int x, int y, const std::string& utf8, const 
 
 int QtText::width(const std::string& utf8, const Font& font) {
   return QFontMetrics(MakeFont(font)).horizontalAdvance(QString::fromUtf8(utf8.c_str()));
+}
+
+bool QtSheetLoader::check(const std::string& path, int width, int height) {
+  return PngIntact(path, width, height);
 }
 
 bool QtSheetLoader::load(const std::string& path, Surface& out) {

@@ -14,6 +14,7 @@ class QtText : public TextRenderer {
 class QtSheetLoader : public SheetLoader {
  public:
   bool load(const std::string& path, Surface& out) override;
+  bool check(const std::string& path, int width, int height) override;
 };
 
 // The Debian font that stands in for a family the game names.

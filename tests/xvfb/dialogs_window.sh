@@ -8,7 +8,7 @@
 # usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
-source "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/lib.sh"
 keys="Key customise"
 ranking="Ranking for 'Scenario Mode'"
 {

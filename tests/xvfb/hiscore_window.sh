@@ -6,7 +6,7 @@
 # usage: hiscore_window.sh PROGRAM_FOLDER XDRIVE SHOTS HISCORE_SHOW   (run under xvfb-run)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3 show=$4
-source "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/lib.sh"
 {
   echo "[SCORE]"
   i=0

@@ -8,16 +8,7 @@
 # usage: shell_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
-source "$(dirname "$0")/common.sh"
-settings() {  # settings MENU-LINE...
-  { echo "[MIDI]"; music; echo "[MODE]"; for l in "$@"; do echo "$l"; done; } > "$prog/RURUVO.ini"
-}
-
-gone() {  # wait until the game has ended
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
-main_window() { wait_for "$caption" || fail "no main window"; }
+. "$(dirname "$0")/lib.sh"
 shoot_main() {  # the main window and what opens over it
   read -r _ x y _ _ <<< "$(main_window)"
   import -window root -crop 700x500+$((x - 10))+$((y - 10)) +repage "$shots/$1"
