@@ -32,7 +32,7 @@ static void BM_FrameTickBusyFrame(benchmark::State& state) {
   headless::HeadlessPlatform hp;
   Game g{hp.platform};
   g.c.OpponentNo = 4;
-  g.c.FlashMode = 1;
+  g.c.FlashMode = i16(state.range(0));
   g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
   g.menu.SOOF.checked = true;  // no sounds
   g.s.BACK.resize(1350, 336, Rgb(10, 20, 30));
@@ -47,4 +47,5 @@ static void BM_FrameTickBusyFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(g.s.PP.pixels().data());
   }
 }
-BENCHMARK(BM_FrameTickBusyFrame);
+// 0: the default grey aura, merged into the field; 1: white, copied.
+BENCHMARK(BM_FrameTickBusyFrame)->Arg(0)->Arg(1);

@@ -28,8 +28,9 @@ void SheetBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, in
 void FrameTick(Game& g) {
   // 1. Paused: the screen keeps the last frame, PAUSE over it.
   if (g.c.Paused == 1) return;
-  // 2. Show what the last tick composed (and what the shots drew since).
-  g.s.PP.refresh();
+  // 2. Show what the last tick composed (and what the shots drew since);
+  // step 3 paints over every pixel, so nothing needs copying back.
+  g.s.PP.refreshBeforeRedraw();
   // 3. The backdrop wipes everything; PP is 616 wide, so 2 columns fall off.
   SheetBlt(g.s.PP, 0, 0, CameraW, CameraH, g.s.BACK, g.f.scrollX, g.f.scrollY, Rop::SrcCopy);
   // 4. and 5. The opponent is drawn over the hero.

@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+
+#include "platform/FolderListing.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -355,18 +358,8 @@ void RemoveStaleProfileTemps(const std::string& path) {
 }
 
 std::string FindFileNoCase(const std::string& folder, const std::string& name) {
-  const std::string dirPath = folder.empty() ? "." : folder;
-  if (DIR* dir = ::opendir(dirPath.c_str())) {
-    std::string found;
-    while (dirent* e = ::readdir(dir)) {
-      const std::string n = e->d_name;
-      if (n == name) { found = n; break; }
-      if (found.empty() && SameName(n, name) && n.size() == name.size()) found = n;
-    }
-    ::closedir(dir);
-    if (!found.empty()) return folder + found;
-  }
-  return folder + name;
+  const std::string found = FindInFolder(folder, name);
+  return folder + (found.empty() ? name : found);
 }
 
 }  // namespace iv

@@ -66,27 +66,55 @@ void Surface::box(int x1, int y1, int x2, int y2, Pixel colour) {
   markForIdlePaint();
 }
 
+namespace {
+
+// Row kernels, built for the wider vector units too and picked at run time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define IV_ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define IV_ROW_KERNEL
+#endif
+
+IV_ROW_KERNEL void MergeNotPenRow(Pixel* p, int n, Pixel bits) {
+  for (int x = 0; x < n; ++x) p[x] |= bits;
+}
+
+IV_ROW_KERNEL void AndRow(Pixel* d, const Pixel* s, int n) {
+  for (int x = 0; x < n; ++x) d[x] &= s[x];
+}
+
+IV_ROW_KERNEL void InvertRow(Pixel* d, const Pixel* s, int n) {
+  for (int x = 0; x < n; ++x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
+}
+
+IV_ROW_KERNEL void MaskedRow(Pixel* d, const Pixel* mask, const Pixel* pic, int n) {
+  for (int x = 0; x < n; ++x) d[x] = ((d[x] & mask[x]) ^ pic[x]) | 0xFF000000u;
+}
+
+}  // namespace
+
 void Surface::fillCircle(int cx, int cy, int radius, Pixel colour, DrawMode mode) {
   if (radius < 0) return;
   const long long r2 = (long long)radius * radius;
-  const Pixel notPen = ~colour;
-  for (int dy = -radius; dy <= radius; ++dy) {
-    const int y = cy + dy;
-    if (y < 0 || y >= h_) continue;
-    // The widest dx with dx^2 + dy^2 <= r^2, so each row is one span.
-    const long long rest = r2 - (long long)dy * dy;
-    long long half = (long long)std::sqrt((double)rest);
-    while (half * half > rest) --half;
-    while ((half + 1) * (half + 1) <= rest) ++half;
-    const int x1 = std::max(0, cx - int(half));
-    const int x2 = std::min(w_ - 1, cx + int(half));
+  // Merge-not-pen: destination OR (NOT pen).
+  const Pixel bits = ~colour | 0xFF000000u;
+  auto span = [&](int y, int half) {
+    if (y < 0 || y >= h_) return;
+    const int x1 = std::max(0, cx - half);
+    const int x2 = std::min(w_ - 1, cx + half);
+    if (x1 > x2) return;
     Pixel* p = row(y);
-    if (mode == DrawMode::CopyPen) {
-      for (int x = x1; x <= x2; ++x) p[x] = colour;
-    } else {
-      // Merge-not-pen: destination OR (NOT pen).
-      for (int x = x1; x <= x2; ++x) p[x] = p[x] | notPen | 0xFF000000u;
-    }
+    if (mode == DrawMode::CopyPen) std::fill(p + x1, p + x2 + 1, colour);
+    else MergeNotPenRow(p + x1, x2 - x1 + 1, bits);
+  };
+  // The widest dx with dx^2 + dy^2 <= r^2 only shrinks as |dy| grows, so
+  // each row's span follows from the last one's; rows dy and -dy share it.
+  long long half = radius;
+  for (int dy = 0; dy <= radius; ++dy) {
+    const long long rest = r2 - (long long)dy * dy;
+    while (half * half > rest) --half;
+    span(cy + dy, int(half));
+    if (dy != 0) span(cy - dy, int(half));
   }
   markForIdlePaint();
 }
@@ -128,6 +156,16 @@ void Surface::refresh() {
   ++shownVersion_;
 }
 
+void Surface::refreshBeforeRedraw() {
+  if (!visible_ || shown_.size() != px_.size()) {
+    refresh();
+    return;
+  }
+  idleDirty_ = false;
+  std::swap(shown_, px_);
+  ++shownVersion_;
+}
+
 bool Surface::idlePaint() {
   if (!idleDirty_) return false;
   refresh();
@@ -164,14 +202,34 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
         break;
       case Rop::SrcAnd:
         if (same && d > s) for (int x = w - 1; x >= 0; --x) d[x] &= s[x];
-        else for (int x = 0; x < w; ++x) d[x] &= s[x];
+        else if (same) for (int x = 0; x < w; ++x) d[x] &= s[x];
+        else AndRow(d, s, w);
         break;
       case Rop::SrcInvert:
         if (same && d > s) for (int x = w - 1; x >= 0; --x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
-        else for (int x = 0; x < w; ++x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
+        else if (same) for (int x = 0; x < w; ++x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
+        else InvertRow(d, s, w);
         break;
     }
   }
+}
+
+void MaskedBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int picX, int picY, int maskX,
+               int maskY) {
+  const bool inside = maskX >= 0 && maskY >= 0 && picX >= 0 && picY >= 0 && maskX + w <= sheet.width() &&
+                      picX + w <= sheet.width() && maskY + h <= sheet.height() && picY + h <= sheet.height();
+  if (&dst == &sheet || !inside || w <= 0 || h <= 0) {
+    BitBlt(dst, dx, dy, w, h, sheet, maskX, maskY, Rop::SrcAnd);
+    BitBlt(dst, dx, dy, w, h, sheet, picX, picY, Rop::SrcInvert);
+    return;
+  }
+  // Both sources lie inside the sheet, so only the target clips them, and
+  // by the same amount: one pass gives what the two would.
+  const int x0 = std::max(0, -dx), y0 = std::max(0, -dy);
+  const int x1 = std::min(w, dst.width() - dx), y1 = std::min(h, dst.height() - dy);
+  if (x0 >= x1 || y0 >= y1) return;
+  for (int j = y0; j < y1; ++j)
+    MaskedRow(dst.row(dy + j) + dx + x0, sheet.row(maskY + j) + maskX + x0, sheet.row(picY + j) + picX + x0, x1 - x0);
 }
 
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,

@@ -54,6 +54,10 @@ class Surface {
   bool visible() const { return visible_; }
   // Refresh: the screen now shows the drawing as it stands.
   void refresh();
+  // The same, for a caller that overwrites the whole picture straight after:
+  // the drawing's pixels are left as they were shown some refreshes ago,
+  // which saves copying them.
+  void refreshBeforeRedraw();
   // The idle paint shows drawing that marks itself (boxes, circles, clear, text).
   void markForIdlePaint() { idleDirty_ = true; }
   bool idlePaint();  // true when something was shown
@@ -79,10 +83,8 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
                 Rop rop);
 
 // The masked-sprite convention: mask with SRCAND, then picture with SRCINVERT.
-inline void MaskedBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int picX, int picY,
-                      int maskX, int maskY) {
-  BitBlt(dst, dx, dy, w, h, sheet, maskX, maskY, Rop::SrcAnd);
-  BitBlt(dst, dx, dy, w, h, sheet, picX, picY, Rop::SrcInvert);
-}
+// Where both lie inside the sheet it takes one pass, with the same pixels.
+void MaskedBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int picX, int picY, int maskX,
+               int maskY);
 
 }  // namespace iv
