@@ -151,6 +151,8 @@ TEST(BoutRun, EveryOpponentsBoutComesToItsResult) {
         [&] {
           if (g.c.ScreenMode == ModeFight) {
             if (g.f.oppLife > 10) g.f.oppLife = 10;
+            // The boss would knock out a hero who only walks in and punches.
+            if (g.f.heroLife > 0) g.f.heroLife = FullLife;
             if (++fightFrames % 8 == 0) HandleKeyDown(g, 39, 0);  // walk in
             if (fightFrames % 8 == 4) HandleKeyDown(g, 88, 0);    // and punch
             if (fightFrames % 8 == 6) HandleKeyUp(g, 88, 0);

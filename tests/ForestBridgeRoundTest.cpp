@@ -44,8 +44,11 @@ TEST_P(ForestBridgeRound, FightStartsAnEmptyStage) {
     // Only the three covers of the windows.
     EXPECT_EQ(masked, 3);
     // (The trickle's last column lies under the first ripples, copied after it.)
-    for (const stage::Spot& w : stage::forest::Water)
-      if (std::string(w.label) != "trickle") EXPECT_TRUE(ShowsSpot(w, 0)) << w.label;
+    for (const stage::Spot& w : stage::forest::Water) {
+      if (std::string(w.label) != "trickle") {
+        EXPECT_TRUE(ShowsSpot(w, 0)) << w.label;
+      }
+    }
   } else {
     EXPECT_EQ(masked, 0);
     EXPECT_TRUE(ShowsSpot(stage::bridge::Ship, 0));

@@ -163,9 +163,11 @@ TEST(ForestBridgeSheets, TheCoversAreTheForestInFrontOfTheWindows) {
     EXPECT_GT(open, s.w * s.h / 10) << s.label << " leaves no sky open";
     // The row the first window reads past the sheet's foot, with the camera
     // at its highest, lies under the forest.
-    if (c.y == FarWindows[0].target.y)
-      for (int x = 0; x < s.w; ++x)
+    if (c.y == FarWindows[0].target.y) {
+      for (int x = 0; x < s.w; ++x) {
         EXPECT_EQ(At(img, s.maskX + x, s.maskY + FarWindows[0].target.h - 1), 0u) << s.label << " at " << x;
+      }
+    }
   }
 }
 

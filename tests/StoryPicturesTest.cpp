@@ -82,7 +82,9 @@ TEST_F(StoryPicturesTest, EveryMomentShowsAPictureOfItsOwn) {
     for (const QImage& other : shots) EXPECT_NE(shot, other);
     shots.push_back(shot);
   }
-  if (const char* docs = std::getenv("IRONVALE_DOCS"); docs && *docs)
-    for (std::size_t i = 0; i < shots.size(); ++i)
+  if (const char* docs = std::getenv("IRONVALE_DOCS"); docs && *docs) {
+    for (std::size_t i = 0; i < shots.size(); ++i) {
       EXPECT_TRUE(shots[i].save(QString::fromStdString(std::string(docs) + "/" + moments[i].name + ".png")));
+    }
+  }
 }

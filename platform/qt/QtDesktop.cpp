@@ -15,7 +15,9 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
+#include <algorithm>
 
 #include "shell/Game.h"
 #include "shell/Form1Events.h"
@@ -208,19 +210,66 @@ void QtUi::showMainWindow() {
   window_->activateWindow();
 }
 
+namespace {
+
+// The parts of a surface whose pixels differ from what was painted last, in
+// bands of rows, moved to (x0, y0) of the canvas.
+void AddChanged(QRegion& region, const std::vector<Pixel>& now, const std::vector<Pixel>& before, int w, int h,
+                int x0, int y0) {
+  constexpr int Band = 8;
+  for (int top = 0; top < h; top += Band) {
+    const int bottom = std::min(h, top + Band);
+    int left = w, right = -1;
+    for (int y = top; y < bottom; ++y) {
+      const Pixel* a = now.data() + std::size_t(y) * w;
+      const Pixel* b = before.data() + std::size_t(y) * w;
+      if (std::equal(a, a + w, b)) continue;
+      int l = 0, r = w - 1;
+      while (a[l] == b[l]) ++l;
+      while (a[r] == b[r]) --r;
+      left = std::min(left, l);
+      right = std::max(right, r);
+    }
+    if (right >= left) region += QRect(x0 + left, y0 + top, right - left + 1, bottom - top);
+  }
+}
+
+}  // namespace
+
 void QtUi::present() {
   if (!g_ || !window_) return;
   Surfaces& s = g_->s;
-  std::uint64_t versions = 0;
-  for (Surface* sf : {&s.Picture1, &s.TIMP, &s.PP, &s.TIPIC}) {
-    sf->idlePaint();
-    versions += sf->shownVersion() + (sf->visible() ? 1 : 0);
+  const Form1State& w = g_->form1;
+  const std::array<std::pair<Surface*, const SurfacePlace*>, 4> surfaces{
+      {{&s.Picture1, &w.Picture1}, {&s.TIMP, &w.TIMP}, {&s.PP, &w.PP}, {&s.TIPIC, &w.TIPIC}}};
+  QRegion region;
+  const bool restacked = std::vector<std::string>(w.stacking.begin(), w.stacking.end()) != paintedStacking_;
+  for (std::size_t i = 0; i < surfaces.size(); ++i) {
+    Surface& sf = *surfaces[i].first;
+    const SurfacePlace& at = *surfaces[i].second;
+    sf.idlePaint();
+    Painted& p = painted_[i];
+    if (p.version == sf.shownVersion() && p.visible == sf.visible() && p.x == at.x && p.y == at.y && !restacked)
+      continue;
+    const QRect whole(at.x, at.y, sf.width(), sf.height());
+    const bool sameSize = p.pixels.size() == sf.shown().size();
+    if (p.visible != sf.visible() || p.x != at.x || p.y != at.y || restacked || !sameSize) {
+      region += whole;
+      if (p.x != at.x || p.y != at.y) region += QRect(p.x, p.y, sf.width(), sf.height());
+    } else if (sf.visible()) {
+      AddChanged(region, sf.shown(), p.pixels, sf.width(), sf.height(), at.x, at.y);
+    }
+    p.version = sf.shownVersion();
+    p.visible = sf.visible();
+    p.x = at.x;
+    p.y = at.y;
+    p.pixels = sf.shown();
   }
-  if (versions == shownVersions_) return;
-  shownVersions_ = versions;
+  paintedStacking_.assign(w.stacking.begin(), w.stacking.end());
+  if (region.isEmpty()) return;
   // What lies under the mouse may have changed: so may its pointer.
   window_->canvas()->pickCursor();
-  window_->canvas()->repaint();
+  window_->canvas()->repaint(region);
 }
 
 void QtUi::quit() { QCoreApplication::quit(); }
@@ -228,27 +277,58 @@ void QtUi::quit() { QCoreApplication::quit(); }
 // --- tick driver ---------------------------------------------------------
 
 TickDriver::TickDriver(Game& g, Ui& ui) : g_(g), ui_(ui) {
+  // One wake-up a system tick, not a poll: an idle game sleeps in between.
   timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(5);
+  timer_.setSingleShot(true);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
 }
 
 void TickDriver::start() {
   clock_.start();
-  timer_.start();
+  qApp->installEventFilter(this);
+  wakeAtNextTick();
+}
+
+void TickDriver::wakeAtNextTick() {
+  const qint64 next = (clock_.elapsed() / SystemTickMs + 1) * SystemTickMs;
+  timer_.start(int(std::max<qint64>(1, next - clock_.elapsed())));
+}
+
+bool TickDriver::eventFilter(QObject*, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      if (!presentPending_) {
+        presentPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+          presentPending_ = false;
+          ui_.present();
+        });
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
 }
 
 void TickDriver::poll() {
   const std::int64_t tick = clock_.elapsed() / SystemTickMs;
-  if (tick <= g_.pf.timers.now()) return;
-  try {
-    g_.pf.timers.advanceTo(tick);
-  } catch (const MissingSheet& e) {
-    // A sheet first needed by a tick: the game cannot go on without it.
-    ReportMissingSheet(e);
-    std::exit(1);
+  if (tick > g_.pf.timers.now()) {
+    try {
+      g_.pf.timers.advanceTo(tick);
+    } catch (const MissingSheet& e) {
+      // A sheet first needed by a tick: the game cannot go on without it.
+      ReportMissingSheet(e);
+      std::exit(1);
+    }
+    ui_.present();
   }
-  ui_.present();
+  wakeAtNextTick();
 }
 
 void ReportMissingSheet(const MissingSheet& e) {

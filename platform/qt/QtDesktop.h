@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -123,7 +124,15 @@ class QtUi : public Ui {
   std::unique_ptr<QLabel> startup_;
   class HelpWindow* help_ = nullptr;  // made on first use, lives to the end
   QObject* keyPreview_ = nullptr;     // FORM1 sees every key first
-  std::uint64_t shownVersions_ = ~0ull;
+  // What the canvas last painted of each surface, to repaint only what changed.
+  struct Painted {
+    std::uint64_t version = ~0ull;
+    bool visible = false;
+    int x = 0, y = 0;
+    std::vector<Pixel> pixels;
+  };
+  std::array<Painted, 4> painted_;
+  std::vector<std::string> paintedStacking_;
 };
 
 // Turns wall-clock time into system ticks for the timer hub, and shows what
@@ -134,12 +143,18 @@ class TickDriver : public QObject {
   TickDriver(Game& g, Ui& ui);
   void start();
 
+ protected:
+  // Input drawn by its handlers is shown once the handler is done.
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   void poll();
+  void wakeAtNextTick();
   Game& g_;
   Ui& ui_;
   QTimer timer_;
   QElapsedTimer clock_;
+  bool presentPending_ = false;
 };
 
 // Everything the desktop build owns, made in the right order.
