@@ -76,7 +76,16 @@ i16 ProfileNumber(const std::string& text) {
   return i16(std::nearbyint(v));  // the default rounding mode sends halves to even
 }
 
-std::string BlankLed(int value) { return value >= 0 ? " " + std::to_string(value) : std::to_string(value); }
+namespace {
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "text" + std::string.
+std::string Numbered(const char* prefix, int n, const char* suffix = "") {
+  std::string key(prefix);
+  key.append(std::to_string(n)).append(suffix);
+  return key;
+}
+}  // namespace
+
+std::string BlankLed(int value) { return value >= 0 ? Numbered(" ", value) : std::to_string(value); }
 
 std::string PlainNumber(int value) { return std::to_string(value); }
 
@@ -105,12 +114,12 @@ void ReadMusicTable(Game& g, int lastEntry) {
 void ReadStartupSettings(Game& g) {
   Common& c = g.c;
   ReadMusicTable(g, 11);
-  for (int n = 0; n < RankRows; ++n) c.RankPlace[std::size_t(n)] = ReadNumberKey(g, "SCORE", "RANK" + std::to_string(n), 1);
+  for (int n = 0; n < RankRows; ++n) c.RankPlace[std::size_t(n)] = ReadNumberKey(g, "SCORE", Numbered("RANK", n), 1);
   for (int n = 0; n < KeyActions; ++n) c.KeyTable[std::size_t(n)] = ReadNumberKey(g, "KEYBOAD", std::to_string(n), 10);
-  for (int n = 0; n < RankRows; ++n) c.RankName[std::size_t(n)] = ReadTextKey(g, "SCORE", "R" + std::to_string(n) + "NAME", 256);
-  for (int n = 0; n < RankRows; ++n) c.RankDate[std::size_t(n)] = ReadTextKey(g, "SCORE", "R" + std::to_string(n) + "DATE", 256);
-  for (int n = 0; n < RankRows; ++n) c.RankStage[std::size_t(n)] = ReadNumberKey(g, "SCORE", "R" + std::to_string(n) + "STAGE", 10);
-  for (int n = 0; n < RankRows; ++n) c.RankScore[std::size_t(n)] = ReadNumberKey(g, "SCORE", "R" + std::to_string(n) + "SCORE", 256);
+  for (int n = 0; n < RankRows; ++n) c.RankName[std::size_t(n)] = ReadTextKey(g, "SCORE", Numbered("R", n, "NAME"), 256);
+  for (int n = 0; n < RankRows; ++n) c.RankDate[std::size_t(n)] = ReadTextKey(g, "SCORE", Numbered("R", n, "DATE"), 256);
+  for (int n = 0; n < RankRows; ++n) c.RankStage[std::size_t(n)] = ReadNumberKey(g, "SCORE", Numbered("R", n, "STAGE"), 10);
+  for (int n = 0; n < RankRows; ++n) c.RankScore[std::size_t(n)] = ReadNumberKey(g, "SCORE", Numbered("R", n, "SCORE"), 256);
   c.MenuLanguage = ReadNumberKey(g, "MODE", "MENU", 256);
   c.FlashMode = ReadNumberKey(g, "MODE", "FLASH", 256);
   if (c.FlashMode > 3) c.FlashMode = 0;  // a negative value stays as read

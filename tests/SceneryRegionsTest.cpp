@@ -123,7 +123,7 @@ TEST(SceneryRegions, PaintedPicturesAndMasksAgree) {
         // SRCINVERT would tint the background.
         if (!maskOk || (m == 0xFFFFFF && p != 0)) {
           ++bad;
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+          first = std::string("(").append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
           break;
         }
         if (m == 0) ++shape;

@@ -19,7 +19,11 @@ struct ShellGame {
   // Twelve music entries that pass the first-run check.
   std::string completeMusic() const {
     std::string s = "[MIDI]\n";
-    for (int n = 0; n <= 12; ++n) s += "BGM" + std::string(n < 10 ? " " : "") + std::to_string(n) + "=" + dir.file("m" + std::to_string(n) + ".mid") + "\n";
+    for (int n = 0; n <= 12; ++n) {
+      const std::string number = std::to_string(n);
+      s.append("BGM").append(n < 10 ? " " : "").append(number).append("=");
+      s.append(dir.file(std::string("m").append(number).append(".mid"))).append("\n");
+    }
     return s;
   }
   // A fight in progress: the mode and a frame timer running.

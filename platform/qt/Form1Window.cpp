@@ -96,7 +96,7 @@ void Form1Canvas::mousePressEvent(QMouseEvent* e) {
 
 void Form1Canvas::setSurfaceCursor(const std::string& surface, const QCursor& cursor) {
   cursors_[surface] = cursor;
-  shownCursor_ = "?";
+  shownCursor_.assign(1, '?');  // no pointer is shown yet
   pickCursor();
 }
 
