@@ -5,7 +5,10 @@
 // animation, to the bout's result. The hero punches and jumps now and then;
 // both lives are held up so that every round runs to its time-up, a draw.
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "fight/BoutManager.h"
 #include "fight/FrameTick.h"
@@ -16,17 +19,35 @@
 
 namespace ivbench {
 
+// The program folder's pictures and sounds, linked into a folder of its own,
+// so that what a bout writes (the ranking) leaves the build's settings alone.
+struct ProgramFolderCopy {
+  std::string path;
+  explicit ProgramFolderCopy(const char* programFolder) {
+    char name[] = "/tmp/ironvale-bench-XXXXXX";
+    if (!::mkdtemp(name)) return;
+    path = std::string(name) + "/";
+    for (const auto& e : std::filesystem::directory_iterator(programFolder))
+      if (e.path().filename() != "RURUVO.ini") std::filesystem::create_symlink(e.path(), path + e.path().filename().string());
+  }
+  ~ProgramFolderCopy() {
+    if (!path.empty()) std::filesystem::remove_all(path);
+  }
+};
+
 struct Bout {
+  ProgramFolderCopy folder;
   iv::headless::HeadlessPlatform hp;
   iv::Game g{hp.platform};
   long frames = 0;
   // Called after each frame tick, with the frame's number.
   std::function<void(const iv::Game&, long)> afterFrame;
 
-  explicit Bout(const char* programFolder, int opponentNo = 1, int stageNo = 1, std::uint32_t seed = 12345) {
+  explicit Bout(const char* programFolder, int opponentNo = 1, int stageNo = 1, std::uint32_t seed = 12345)
+      : folder(programFolder) {
     hp.random.seed(seed);
-    g.c.AppFolder = programFolder;
-    g.sheets.attach(&hp.sheets, programFolder);
+    g.c.AppFolder = folder.path;
+    g.sheets.attach(&hp.sheets, folder.path);
     g.c.KeyTable = {38, 40, 37, 39, 88, 90, 27};
     for (iv::Surface* s : {&g.s.Picture1, &g.s.PP, &g.s.TIMP}) s->setVisible(true);
     g.t.Timer2.onTick = [this] {

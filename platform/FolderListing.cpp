@@ -43,9 +43,10 @@ void Read(Listing& l, const std::string& path, const struct stat& st) {
   l.dev = st.st_dev;
   l.ino = st.st_ino;
   l.mtime = st.st_mtim;
-  // A change in the same clock step as the folder's time would not move it:
-  // a listing read that soon is read again next time.
-  l.trusted = std::time(nullptr) > st.st_mtim.tv_sec + 1;
+  // On a file system that keeps whole seconds only, a change in the same
+  // second as the folder's time would not move it: a listing read that soon
+  // is read again next time. Finer times always move.
+  l.trusted = st.st_mtim.tv_nsec != 0 || std::time(nullptr) > st.st_mtim.tv_sec + 1;
 }
 
 }  // namespace
