@@ -146,9 +146,9 @@ done
 "$xdrive" find "BGM changer for Ironvale" > /dev/null && fail "Esc did not cancel the music changer"
 sleep 0.5
 "$xdrive" key Return                      # Scenario, its story scenes off: the first bout
-# The clock is painted once as the round is built: the fight runs once it
-# counts down twice in a row.
-for _ in $(seq 10); do running && running && break; done
+# The clock box is painted as the story's wipe begins and again as the round
+# is built: the fight runs once it changes three times in a row, counting down.
+for _ in $(seq 15); do running && running && running && break; done
 running || fail "the fight did not start"
 for _ in 1 2 3; do
   "$xdrive" key Escape
