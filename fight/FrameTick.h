@@ -17,9 +17,7 @@ void SheetBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, in
 // A masked sprite: the mask with SRCAND, then the picture with SRCINVERT.
 inline void MaskedSheetBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int picX, int picY,
                         int maskX, int maskY) {
-  const bool inside = maskX >= 0 && maskY >= 0 && picX >= 0 && picY >= 0 && maskX + w <= sheet.width() &&
-                      picX + w <= sheet.width() && maskY + h <= sheet.height() && picY + h <= sheet.height();
-  if (inside) {
+  if (SpriteInside(sheet, w, h, picX, picY, maskX, maskY)) {
     MaskedBlt(dst, dx, dy, w, h, sheet, picX, picY, maskX, maskY);
     return;
   }

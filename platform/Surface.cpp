@@ -216,9 +216,7 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 
 void MaskedBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int picX, int picY, int maskX,
                int maskY) {
-  const bool inside = maskX >= 0 && maskY >= 0 && picX >= 0 && picY >= 0 && maskX + w <= sheet.width() &&
-                      picX + w <= sheet.width() && maskY + h <= sheet.height() && picY + h <= sheet.height();
-  if (&dst == &sheet || !inside || w <= 0 || h <= 0) {
+  if (&dst == &sheet || !SpriteInside(sheet, w, h, picX, picY, maskX, maskY) || w <= 0 || h <= 0) {
     BitBlt(dst, dx, dy, w, h, sheet, maskX, maskY, Rop::SrcAnd);
     BitBlt(dst, dx, dy, w, h, sheet, picX, picY, Rop::SrcInvert);
     return;

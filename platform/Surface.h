@@ -82,6 +82,13 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
                 Rop rop);
 
+// True when the w x h picture at (picX, picY) and mask at (maskX, maskY) both
+// lie wholly inside the sheet.
+inline bool SpriteInside(const Surface& sheet, int w, int h, int picX, int picY, int maskX, int maskY) {
+  return maskX >= 0 && maskY >= 0 && picX >= 0 && picY >= 0 && maskX + w <= sheet.width() &&
+         picX + w <= sheet.width() && maskY + h <= sheet.height() && picY + h <= sheet.height();
+}
+
 // The masked-sprite convention: mask with SRCAND, then picture with SRCINVERT.
 // Where both lie inside the sheet it takes one pass, with the same pixels.
 void MaskedBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& sheet, int picX, int picY, int maskX,

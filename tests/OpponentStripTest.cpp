@@ -34,18 +34,39 @@ void Reactions(OpponentStripFixture& t) {
   t.Take();  // knock-down
 }
 
+// Standing through the first walk frames, then crouching: every opponent's
+// strip opens so.
+void WalkAndCrouch(OpponentStripFixture& t, int walkFrames) {
+  for (int k = 0; k < walkFrames; ++k) {
+    t.Frame();
+    t.Take();  // walk frames
+  }
+  t.f.oppCrouching = 1;
+  t.Frame();
+  t.Take();  // crouch
+}
+
+// The jump's rise and the plain blows: the punch standing to the right, the
+// kick crouching to the left.
+void RiseAndBlows(OpponentStripFixture& t) {
+  t.Begin(FighterNeutral, false);
+  t.f.oppJumpPhase = JumpRising;
+  t.Frame();
+  t.Take();  // rising
+  for (const bool right : {true, false}) {
+    t.Begin(right ? FighterPunch : FighterKick, right);
+    t.f.oppCrouching = right ? 0 : 1;
+    t.Frame();
+    t.Take();
+  }
+}
+
 }  // namespace
 
 TEST_F(OpponentStripFixture, EveryPoseOfVivIvuvavuShowsAPictureOfItsOwn) {
   if (!Paint(1, "SEA")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
-  for (int k = 0; k < 4; ++k) {
-    Frame();
-    Take();  // walk frames 0..3
-  }
-  f.oppCrouching = 1;
-  Frame();
-  Take();  // crouch
+  WalkAndCrouch(*this, 4);
   Begin(FighterNeutral, false);
   f.oppPlan = 4;
   f.oppJumpPhase = JumpRising;
@@ -89,13 +110,7 @@ TEST_F(OpponentStripFixture, EveryPoseOfJenniferShowsAPictureOfItsOwn) {
   Begin(FighterNeutral, false);
   // Walk frames 0, 1, 2, then her chance frame 3.
   rnd.values = {0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99, Picks(1, 7)};
-  for (int k = 0; k < 4; ++k) {
-    Frame();
-    Take();
-  }
-  f.oppCrouching = 1;
-  Frame();
-  Take();  // crouch
+  WalkAndCrouch(*this, 4);
   Begin(FighterNeutral, false);
   f.oppPlan = 4;
   f.oppJumpPhase = JumpRising;
@@ -146,13 +161,7 @@ TEST_F(OpponentStripFixture, EveryPoseOfJenniferShowsAPictureOfItsOwn) {
 TEST_F(OpponentStripFixture, EveryPoseOfTakomatuShowsAPictureOfItsOwn) {
   if (!Paint(3, "KOJO")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
-  for (int k = 0; k < 3; ++k) {
-    Frame();
-    Take();  // walk frames 0..2
-  }
-  f.oppCrouching = 1;
-  Frame();
-  Take();  // crouch
+  WalkAndCrouch(*this, 3);
   Begin(FighterNeutral, false);
   f.oppPlan = 4;
   f.oppJumpPhase = JumpRising;
@@ -210,23 +219,8 @@ TEST_F(OpponentStripFixture, EveryPoseOfTakomatuShowsAPictureOfItsOwn) {
 TEST_F(OpponentStripFixture, EveryPoseOfKumeoShowsAPictureOfItsOwn) {
   if (!Paint(4, "TRAIN")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
-  for (int k = 0; k < 4; ++k) {
-    Frame();
-    Take();  // walk frames 0..3
-  }
-  f.oppCrouching = 1;
-  Frame();
-  Take();  // crouch
-  Begin(FighterNeutral, false);
-  f.oppJumpPhase = JumpRising;
-  Frame();
-  Take();  // rising
-  for (const bool right : {true, false}) {
-    Begin(right ? FighterPunch : FighterKick, right);
-    f.oppCrouching = right ? 0 : 1;
-    Frame();
-    Take();  // standing punch to the right, crouching kick to the left
-  }
+  WalkAndCrouch(*this, 4);
+  RiseAndBlows(*this);  // the kick to the left is crouching
   g.t.Timer5.stop();
   Begin(3, true);
   Frame();
@@ -265,23 +259,8 @@ TEST_F(OpponentStripFixture, EveryPoseOfKumeoShowsAPictureOfItsOwn) {
 TEST_F(OpponentStripFixture, EveryPoseOfIyokotuShowsAPictureOfItsOwn) {
   if (!Paint(5, "MORI")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
-  for (int k = 0; k < 4; ++k) {
-    Frame();
-    Take();  // walk frames 0..3
-  }
-  f.oppCrouching = 1;
-  Frame();
-  Take();  // crouch
-  Begin(FighterNeutral, false);
-  f.oppJumpPhase = JumpRising;
-  Frame();
-  Take();  // rising
-  for (const bool right : {true, false}) {
-    Begin(right ? FighterPunch : FighterKick, right);
-    f.oppCrouching = right ? 0 : 1;
-    Frame();
-    Take();  // standing punch to the right, the sweep to the left
-  }
+  WalkAndCrouch(*this, 4);
+  RiseAndBlows(*this);  // the kick to the left is the sweep
   Begin(3, true);
   for (int i = 0; i < 5; ++i) Frame();
   Take();  // the dive's swoop
@@ -315,23 +294,8 @@ TEST_F(OpponentStripFixture, EveryPoseOfIyokotuShowsAPictureOfItsOwn) {
 TEST_F(OpponentStripFixture, EveryPoseOfVendrelShowsAPictureOfItsOwn) {
   if (!Paint(6, "TANAKA")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
-  for (int k = 0; k < 4; ++k) {
-    Frame();
-    Take();  // walk frames 0..3
-  }
-  f.oppCrouching = 1;
-  Frame();
-  Take();  // crouch
-  Begin(FighterNeutral, false);
-  f.oppJumpPhase = JumpRising;
-  Frame();
-  Take();  // in the air
-  for (const bool right : {true, false}) {
-    Begin(right ? FighterPunch : FighterKick, right);
-    f.oppCrouching = right ? 0 : 1;
-    Frame();
-    Take();  // standing punch to the right, crouching kick to the left
-  }
+  WalkAndCrouch(*this, 4);
+  RiseAndBlows(*this);  // the kick to the left is crouching
   g.t.Timer5.stop();
   Begin(3, true);
   Frame();

@@ -243,7 +243,7 @@ void QtUi::present() {
   const std::array<std::pair<Surface*, const SurfacePlace*>, 4> surfaces{
       {{&s.Picture1, &w.Picture1}, {&s.TIMP, &w.TIMP}, {&s.PP, &w.PP}, {&s.TIPIC, &w.TIPIC}}};
   QRegion region;
-  const bool restacked = std::vector<std::string>(w.stacking.begin(), w.stacking.end()) != paintedStacking_;
+  const bool restacked = w.stacking != paintedStacking_;
   for (std::size_t i = 0; i < surfaces.size(); ++i) {
     Surface& sf = *surfaces[i].first;
     const SurfacePlace& at = *surfaces[i].second;
@@ -265,7 +265,7 @@ void QtUi::present() {
     p.y = at.y;
     p.pixels = sf.shown();
   }
-  paintedStacking_.assign(w.stacking.begin(), w.stacking.end());
+  paintedStacking_ = w.stacking;
   if (region.isEmpty()) return;
   // What lies under the mouse may have changed: so may its pointer.
   window_->canvas()->pickCursor();

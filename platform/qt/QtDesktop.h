@@ -14,6 +14,7 @@
 #include "platform/SheetStore.h"
 #include "platform/qt/SdlAudio.h"
 #include "platform/qtgui/QtText.h"
+#include "shell/Form1State.h"
 
 namespace iv {
 
@@ -132,7 +133,7 @@ class QtUi : public Ui {
     std::vector<Pixel> pixels;
   };
   std::array<Painted, 4> painted_;
-  std::vector<std::string> paintedStacking_;
+  decltype(Form1State::stacking) paintedStacking_;
 };
 
 // Turns wall-clock time into system ticks for the timer hub, and shows what
