@@ -43,9 +43,6 @@ Form1Menus::Form1Menus(Game& g, QMainWindow* window) : QObject(window), g_(g) {
     }
     actions_[row.name] = action;
   }
-  poll_.setInterval(30);
-  QObject::connect(&poll_, &QTimer::timeout, this, [this] { sync(); });
-  poll_.start();
   sync();
 }
 

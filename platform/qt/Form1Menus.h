@@ -3,7 +3,6 @@
 // and kept in step with its plain data (captions, check marks, enabling).
 #include <QMainWindow>
 #include <QMenu>
-#include <QTimer>
 #include <map>
 #include <string>
 
@@ -15,7 +14,8 @@ class Form1Menus : public QObject {
   Q_OBJECT
  public:
   Form1Menus(Game& g, QMainWindow* window);
-  // Mirrors the menu data when it has changed.
+  // Mirrors the menu data when it has changed: on showing a menu, after an
+  // item's action, and with every present of the window (QtUi::present).
   void sync();
   // A menu of the bar ("GAME", "OPT") as a popup at a point of the screen;
   // returns when it has closed.
@@ -26,7 +26,6 @@ class Form1Menus : public QObject {
   std::map<std::string, QAction*> actions_;  // every row's action
   std::map<std::string, QMenu*> menus_;      // the bar's menus by name
   unsigned shown_ = ~0u;
-  QTimer poll_;
 };
 
 }  // namespace iv

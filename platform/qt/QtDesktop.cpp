@@ -18,6 +18,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <algorithm>
+#include <cstring>
 
 #include "shell/Game.h"
 #include "shell/Form1Events.h"
@@ -144,19 +145,25 @@ Form1Canvas::Form1Canvas(Game& g, QWidget* parent) : QWidget(parent), g_(g) {
   setAttribute(Qt::WA_NativeWindow);
 }
 
-void Form1Canvas::paintEvent(QPaintEvent*) {
+void Form1Canvas::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const Surfaces& s = g_.s;
   const Form1State& w = g_.form1;
-  // Back to front as the window stacks them; TIPIC in front while shown.
-  for (const std::string& name : w.stacking) {
-    if (name == "Picture1" && s.Picture1.visible()) {
-      p.drawImage(w.Picture1.x, w.Picture1.y, View(s.Picture1));
-      if (s.TIMP.visible()) p.drawImage(w.TIMP.x, w.TIMP.y, View(s.TIMP));
+  // A rectangle at a time: under a plain rectangular clip the pictures are
+  // copied straight, where a clip of many bands sends every row through the
+  // general span filler, spread over worker threads that each wake for it.
+  for (const QRect& r : e->region()) {
+    p.setClipRect(r);
+    // Back to front as the window stacks them; TIPIC in front while shown.
+    for (const std::string& name : w.stacking) {
+      if (name == "Picture1" && s.Picture1.visible()) {
+        p.drawImage(w.Picture1.x, w.Picture1.y, View(s.Picture1));
+        if (s.TIMP.visible()) p.drawImage(w.TIMP.x, w.TIMP.y, View(s.TIMP));
+      }
+      if (name == "PP" && s.PP.visible()) p.drawImage(w.PP.x, w.PP.y, View(s.PP));
     }
-    if (name == "PP" && s.PP.visible()) p.drawImage(w.PP.x, w.PP.y, View(s.PP));
+    if (s.TIPIC.visible()) p.drawImage(w.TIPIC.x, w.TIPIC.y, View(s.TIPIC));
   }
-  if (s.TIPIC.visible()) p.drawImage(w.TIPIC.x, w.TIPIC.y, View(s.TIPIC));
 }
 
 Form1Window::Form1Window(Game& g) : g_(g), canvas_(new Form1Canvas(g, this)) {
@@ -212,21 +219,28 @@ void QtUi::showMainWindow() {
 
 namespace {
 
-// The parts of a surface whose pixels differ from what was painted last, in
-// bands of rows, moved to (x0, y0) of the canvas.
-void AddChanged(QRegion& region, const std::vector<Pixel>& now, const std::vector<Pixel>& before, int w, int h,
-                int x0, int y0) {
+// Adds to the region the parts of a surface whose pixels differ from what
+// was painted last, in bands of rows moved to (x0, y0) of the canvas, and
+// brings the painted copy up to date: only the rows that changed are copied.
+void TakeChanged(QRegion& region, const std::vector<Pixel>& now, std::vector<Pixel>& before, int w, int h, int x0,
+                 int y0) {
   constexpr int Band = 8;
   for (int top = 0; top < h; top += Band) {
     const int bottom = std::min(h, top + Band);
     int left = w, right = -1;
     for (int y = top; y < bottom; ++y) {
       const Pixel* a = now.data() + std::size_t(y) * w;
-      const Pixel* b = before.data() + std::size_t(y) * w;
-      if (std::equal(a, a + w, b)) continue;
-      int l = 0, r = w - 1;
+      Pixel* b = before.data() + std::size_t(y) * w;
+      if (std::memcmp(a, b, std::size_t(w) * sizeof(Pixel)) == 0) continue;
+      // Eight pixels at a time to the first and the last that differ.
+      constexpr int Step = 8;
+      int l = 0, r = w;
+      while (l + Step <= r && std::memcmp(a + l, b + l, Step * sizeof(Pixel)) == 0) l += Step;
       while (a[l] == b[l]) ++l;
+      while (r - Step > l && std::memcmp(a + r - Step, b + r - Step, Step * sizeof(Pixel)) == 0) r -= Step;
+      --r;
       while (a[r] == b[r]) --r;
+      std::copy(a + l, a + r + 1, b + l);
       left = std::min(left, l);
       right = std::max(right, r);
     }
@@ -238,38 +252,44 @@ void AddChanged(QRegion& region, const std::vector<Pixel>& now, const std::vecto
 
 void QtUi::present() {
   if (!g_ || !window_) return;
+  // The menus follow the game's menu data here, after every tick and every
+  // input, rather than on a timer of their own.
+  window_->menus()->sync();
   Surfaces& s = g_->s;
   const Form1State& w = g_->form1;
   const std::array<std::pair<Surface*, const SurfacePlace*>, 4> surfaces{
       {{&s.Picture1, &w.Picture1}, {&s.TIMP, &w.TIMP}, {&s.PP, &w.PP}, {&s.TIPIC, &w.TIPIC}}};
   QRegion region;
   const bool restacked = w.stacking != paintedStacking_;
+  bool relaid = restacked;
   for (std::size_t i = 0; i < surfaces.size(); ++i) {
     Surface& sf = *surfaces[i].first;
     const SurfacePlace& at = *surfaces[i].second;
     sf.idlePaint();
     Painted& p = painted_[i];
-    if (p.version == sf.shownVersion() && p.visible == sf.visible() && p.x == at.x && p.y == at.y && !restacked)
-      continue;
-    const QRect whole(at.x, at.y, sf.width(), sf.height());
-    const bool sameSize = p.pixels.size() == sf.shown().size();
-    if (p.visible != sf.visible() || p.x != at.x || p.y != at.y || restacked || !sameSize) {
-      region += whole;
-      if (p.x != at.x || p.y != at.y) region += QRect(p.x, p.y, sf.width(), sf.height());
+    const bool moved = p.at.x != at.x || p.at.y != at.y;
+    const bool laidOut = restacked || moved || p.visible != sf.visible() || p.at.w != at.w || p.at.h != at.h;
+    if (!laidOut && p.version == sf.shownVersion()) continue;
+    relaid = relaid || laidOut;
+    if (laidOut || p.w != sf.width() || p.h != sf.height() || p.pixels.size() != sf.shown().size()) {
+      region += QRect(at.x, at.y, sf.width(), sf.height());
+      if (moved) region += QRect(p.at.x, p.at.y, p.w, p.h);
+      p.pixels = sf.shown();
     } else if (sf.visible()) {
-      AddChanged(region, sf.shown(), p.pixels, sf.width(), sf.height(), at.x, at.y);
+      TakeChanged(region, sf.shown(), p.pixels, sf.width(), sf.height(), at.x, at.y);
     }
     p.version = sf.shownVersion();
     p.visible = sf.visible();
-    p.x = at.x;
-    p.y = at.y;
-    p.pixels = sf.shown();
+    p.at = at;
+    p.w = sf.width();
+    p.h = sf.height();
   }
   paintedStacking_ = w.stacking;
-  if (region.isEmpty()) return;
-  // What lies under the mouse may have changed: so may its pointer.
-  window_->canvas()->pickCursor();
-  window_->canvas()->repaint(region);
+  // What lies under the mouse changes only with the surfaces' places, sizes,
+  // visibility and order; asking the window system where the mouse is costs
+  // a round trip, so pixels alone do not ask.
+  if (relaid) window_->canvas()->pickCursor();
+  if (!region.isEmpty()) window_->canvas()->repaint(region);
 }
 
 void QtUi::quit() { QCoreApplication::quit(); }

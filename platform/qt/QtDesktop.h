@@ -129,7 +129,8 @@ class QtUi : public Ui {
   struct Painted {
     std::uint64_t version = ~0ull;
     bool visible = false;
-    int x = 0, y = 0;
+    SurfacePlace at;
+    int w = 0, h = 0;  // the surface's own size
     std::vector<Pixel> pixels;
   };
   std::array<Painted, 4> painted_;
