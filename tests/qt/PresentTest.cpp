@@ -1,13 +1,12 @@
 // The window shows every pixel the game has shown: after each present, what
-// the canvas holds in the window's backing store equals a full repaint of
-// the surfaces, whatever changed, moved, hid or restacked in between; the
+// the canvas holds in the window's backing store is the surfaces' shown
+// pixels, whatever changed, moved, hid or restacked in between; the
 // menus and the mouse pointer follow the game at each present.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QMenuBar>
-#include <QPixmap>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,12 +52,33 @@ struct Window {
     const QPoint at = window.canvas()->mapTo(&window, QPoint(0, 0));
     return img->copy(QRect(at, window.canvas()->size())).convertToFormat(QImage::Format_RGB32);
   }
-  // The canvas painted whole, afresh.
-  QImage full() { return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the canvas should show: the surfaces' shown pixels at their places,
+  // back to front, the clock box on the panel, the title in front of all.
+  QImage expected() {
+    QImage img(window.canvas()->size(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    auto put = [&img](const Surface& s, const SurfacePlace& at) {
+      if (!s.visible()) return;
+      for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+          if (img.rect().contains(at.x + x, at.y + y))
+            img.setPixel(at.x + x, at.y + y, s.shown()[std::size_t(y) * std::size_t(s.width()) + std::size_t(x)]);
+    };
+    const Form1State& f = g.form1;
+    for (const std::string& name : f.stacking) {
+      if (name == "Picture1" && g.s.Picture1.visible()) {
+        put(g.s.Picture1, f.Picture1);
+        put(g.s.TIMP, f.TIMP);
+      }
+      if (name == "PP") put(g.s.PP, f.PP);
+    }
+    put(g.s.TIPIC, f.TIPIC);
+    return img;
+  }
 
-  // The first pixel where the canvas differs from a full repaint, or "".
+  // The first pixel where the canvas differs from what it should show, or "".
   std::string firstWrong() {
-    const QImage a = shown(), b = full();
+    const QImage a = shown(), b = expected();
     if (a.size() != b.size()) return "size";
     for (int y = 0; y < a.height(); ++y)
       for (int x = 0; x < a.width(); ++x)
@@ -94,7 +114,7 @@ struct Change {
 
 class PresentShowsChange : public ::testing::TestWithParam<Change> {};
 
-TEST_P(PresentShowsChange, CanvasEqualsFullRepaint) {
+TEST_P(PresentShowsChange, CanvasShowsTheSurfaces) {
   const Change& c = GetParam();
   Window& w = Fresh();
   w.g.s.TIPIC.setVisible(c.tipicShown);
