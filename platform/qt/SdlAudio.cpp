@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <mutex>
 
@@ -55,11 +57,23 @@ void SdlWave::play(const std::string& path, bool wait) {
 
 namespace {
 
+// The synthesiser reads a SoundFont's samples with OpenMP on every core, and
+// the idle workers then spin: some ten times the processor time of one
+// thread doing it alone, and no quicker. A song loads on a thread of its own
+// anyway, so that thread loads it alone. Where the synthesiser is built
+// without OpenMP there is nothing to set.
+void LoadOnThisThreadAlone() {
+  using SetThreads = void (*)(int);
+  static const auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"));
+  if (set) set(1);  // for parallel work started on the calling thread only
+}
+
 // On the loading thread: the file read whole, then handed to the library from
 // memory, so what is loaded is what was checked.
 Mix_Music* LoadSong(const std::string& path) {
   std::string bytes;
   if (!ReadMidiFile(path, bytes)) return nullptr;
+  LoadOnThisThreadAlone();
   // One load at a time: the synthesiser's set-up is not safe to run twice at
   // once (a song closed while it loads may still be loading as the next one
   // starts).

@@ -4,6 +4,9 @@
 // settings file names them all, so a fresh program folder has its music.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -147,6 +150,28 @@ TEST(Soundtrack, TheSequencerOpensAndPlaysEachFromItsStart) {
     EXPECT_EQ(seq.mode(path), SeqModePlaying);
     EXPECT_EQ(seq.close(path), 0);
     EXPECT_EQ(seq.mode(path), SeqModeNotReady);
+  }
+}
+
+TEST(Soundtrack, EachTuneLoadsIntoTheSynthesiserAndSounds) {
+  // Loaded on a thread of its own, a song counts as playing before it has
+  // loaded: here each must really reach the synthesiser and start.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SdlAudio audio;
+  ASSERT_TRUE(audio.ok());
+  SdlSequencer seq(audio);
+  for (const char* name : {"title.mid", "sea.mid", "ending.mid"}) {
+    SCOPED_TRACE(name);
+    const std::string path = std::string(IRONVALE_PROGRAM_DIR) + "music/" + name;
+    ASSERT_EQ(seq.open(path), 0);
+    ASSERT_EQ(seq.play(path), 0);
+    bool sounding = false;
+    for (int i = 0; i < 500 && !sounding && seq.isOpen(path); ++i) {
+      sounding = seq.mode(path) == SeqModePlaying && Mix_PlayingMusic();
+      if (!sounding) SDL_Delay(10);
+    }
+    EXPECT_TRUE(sounding) << "the song never started";
+    EXPECT_EQ(seq.close(path), 0);
   }
 }
 
