@@ -146,23 +146,37 @@ Form1Canvas::Form1Canvas(Game& g, QWidget* parent) : QWidget(parent), g_(g) {
 }
 
 void Form1Canvas::paintEvent(QPaintEvent* e) {
-  QPainter p(this);
   const Surfaces& s = g_.s;
   const Form1State& w = g_.form1;
+  // Back to front as the window stacks them; TIPIC in front while shown.
+  struct Layer {
+    const Surface* surface;
+    QRect at;
+  };
+  std::vector<Layer> layers;
+  auto add = [&layers](const Surface& sf, const SurfacePlace& at) {
+    layers.push_back({&sf, QRect(at.x, at.y, sf.width(), sf.height())});
+  };
+  for (const std::string& name : w.stacking) {
+    if (name == "Picture1" && s.Picture1.visible()) {
+      add(s.Picture1, w.Picture1);
+      if (s.TIMP.visible()) add(s.TIMP, w.TIMP);
+    }
+    if (name == "PP" && s.PP.visible()) add(s.PP, w.PP);
+  }
+  if (s.TIPIC.visible()) add(s.TIPIC, w.TIPIC);
+  QPainter p(this);
   // A rectangle at a time: under a plain rectangular clip the pictures are
   // copied straight, where a clip of many bands sends every row through the
   // general span filler, spread over worker threads that each wake for it.
   for (const QRect& r : e->region()) {
+    // The pictures are opaque: nothing behind one that covers the rectangle shows.
+    std::size_t first = layers.size();
+    while (first > 0 && !layers[first - 1].at.contains(r)) --first;
+    if (first > 0) --first;
     p.setClipRect(r);
-    // Back to front as the window stacks them; TIPIC in front while shown.
-    for (const std::string& name : w.stacking) {
-      if (name == "Picture1" && s.Picture1.visible()) {
-        p.drawImage(w.Picture1.x, w.Picture1.y, View(s.Picture1));
-        if (s.TIMP.visible()) p.drawImage(w.TIMP.x, w.TIMP.y, View(s.TIMP));
-      }
-      if (name == "PP" && s.PP.visible()) p.drawImage(w.PP.x, w.PP.y, View(s.PP));
-    }
-    if (s.TIPIC.visible()) p.drawImage(w.TIPIC.x, w.TIPIC.y, View(s.TIPIC));
+    for (std::size_t i = first; i < layers.size(); ++i)
+      p.drawImage(layers[i].at.topLeft(), View(*layers[i].surface));
   }
 }
 
