@@ -8,6 +8,7 @@
 #include <QBackingStore>
 #include <QMenuBar>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,13 +88,13 @@ struct Window {
   }
 };
 
-// One application for every test: the windows are made on the offscreen
-// platform.
+// One window at a time, gone before the application is.
+std::unique_ptr<Window> current;
+
 Window& Fresh() {
-  static std::unique_ptr<Window> w;
-  w.reset();
-  w = std::make_unique<Window>();
-  return *w;
+  current.reset();
+  current = std::make_unique<Window>();
+  return *current;
 }
 
 Surface& SurfaceNamed(Game& g, const std::string& name) {
@@ -247,5 +248,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  current.reset();
+  return failed;
 }
