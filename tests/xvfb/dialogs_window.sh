@@ -5,7 +5,7 @@
 # nothing; Game > Ranking opens the ranking view with the stored rows. Saves
 # a screenshot of each into SHOTS.
 #
-# usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
 . "$(dirname "$0")/lib.sh"

@@ -6,7 +6,7 @@
 # saves screenshots of the panel and the fight into SHOTS as
 # free-bout-<n>-*.png.
 #
-# usage: free_bout.sh PROGRAM_FOLDER XDRIVE SHOTS OPPONENT...   (under xvfb-run)
+# usage: free_bout.sh PROGRAM_FOLDER XDRIVE SHOTS OPPONENT...   (on an X display)
 set -euo pipefail
 src=$(cd "$1" && pwd) xdrive=$2 shots=$3
 shift 3

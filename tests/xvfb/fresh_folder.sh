@@ -2,7 +2,7 @@
 # A fresh program folder, as the build lays it out: no welcome, the logo
 # intro runs into the title, and the title plays the shipped tune.
 #
-# usage: fresh_folder.sh PROGRAM_FOLDER SHIPPED_SETTINGS XDRIVE SHOTS   (run under xvfb-run)
+# usage: fresh_folder.sh PROGRAM_FOLDER SHIPPED_SETTINGS XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 shipped=$2 xdrive=$3 shots=$4
 mkdir -p "$shots"

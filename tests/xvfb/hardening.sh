@@ -8,7 +8,7 @@
 # after the music changer and a menu closed with Esc; the free-battle panel
 # answers Tab, its access keys and the arrows.
 #
-# usage: hardening.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: hardening.sh PROGRAM_FOLDER XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
 . "$(dirname "$0")/lib.sh"

@@ -5,7 +5,7 @@
 # nothing, and the first-run welcome. Saves a screenshot of each menu and
 # dialog into SHOTS.
 #
-# usage: shell_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: shell_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
 . "$(dirname "$0")/lib.sh"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# A free bout on each of the six stages in a real X display (the boss's
+# A free bout on each stage given in a real X display (the boss's
 # stage unlocked by the settings file): the mode select, the free-battle
 # panel's stage picture and Ok, then the fight a few seconds after FIGHT,
 # with the stage animating behind the fighters.
 # Saves a screenshot of each fight into SHOTS.
 #
-# usage: stage_fights.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: stage_fights.sh PROGRAM_FOLDER XDRIVE SHOTS STAGE...   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
+shift 3
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ironvale-xvfb-XXXXXX)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
@@ -42,7 +43,8 @@ wait_for() {
 # lies at (38, 71) of the client area.
 stage_x=(392 476 392 476 392 476) stage_y=(58 58 114 114 170 170)
 names=(sea street building-site train monster-forest bridge)
-for i in 0 1 2 3 4 5; do
+for stage in "$@"; do
+  i=$((stage - 1))
   "$prog/ironvale" > "$work/game.log" 2>&1 &
   game=$!
   found=$(wait_for "$caption") || fail "no main window for stage $((i + 1))"
@@ -63,4 +65,4 @@ for i in 0 1 2 3 4 5; do
   kill -9 "$game"; wait "$game" 2>/dev/null || true
   sleep 1
 done
-echo "stage fights: all six shot"
+echo "stage fights: all shot"

@@ -2,12 +2,13 @@
 # A scenario run in a real X display: from the mode select into Viv-Ivuvavu's
 # pre-fight scene, its balloons on the black field, the blinds wipe opening
 # on the stage and the bout's VS intro and fight; then a click on the play
-# field skipping the scene. The first opponent is drawn at random, so the
-# run starts again until she comes up. Saves the screens into SHOTS.
+# field skipping the scene (RUN picks one). The first opponent is drawn at
+# random, so the run starts again until she comes up. Saves the screens
+# into SHOTS.
 #
-# usage: story_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: story_window.sh PROGRAM_FOLDER XDRIVE SHOTS whole|skipped   (on an X display)
 set -euo pipefail
-src=$1 xdrive=$2 shots=$3
+src=$1 xdrive=$2 shots=$3 run=$4
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ironvale-story-XXXXXX)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
@@ -79,50 +80,54 @@ scenario_against_viv() {
 }
 
 # --- the whole pre-fight scene, the wipe and the bout -----------------------
-scenario_against_viv || fail "Viv-Ivuvavu never came up"
-# Screens until the stage shows (the scene is about 17 s; a busy machine
-# stretches it), a minute at the most.
-t0=$(date +%s.%N)
-n=0
-while :; do
-  f=$work/a-$(printf %03d $n).png
-  shot "$f"
-  n=$((n + 1))
-  [ "$n" -gt 20 ] && [ "$(nonblack "$f")" -gt 180000 ] && break
-  awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN{exit !(b - a > 60)}' && break
-  sleep 0.1
-done
-balloon=-1 opened=-1 strips=-1
-for i in $(seq 0 $((n - 1))); do
-  f=$work/a-$(printf %03d "$i").png
-  nb=$(nonblack "$f")
-  if [ "$balloon" -lt 0 ] && [ "$nb" -lt 60000 ] && [ "$(white "$f")" -gt 4000 ]; then balloon=$i; fi
-  if [ "$balloon" -ge 0 ] && [ "$strips" -lt 0 ] && [ "$nb" -gt 40000 ] && [ "$nb" -lt 150000 ]; then strips=$i; fi
-  if [ "$balloon" -ge 0 ] && [ "$nb" -gt 180000 ]; then opened=$i; break; fi
-done
-[ "$balloon" -ge 0 ] || fail "no balloon on a black field in the scene"
-[ "$opened" -gt "$balloon" ] || fail "the wipe never opened on the stage"
-echo "balloon first at frame $balloon, strips at $strips, the stage at $opened of $n"
-cp "$work/a-$(printf %03d "$balloon").png" "$shots/01-scene-balloon.png"
-[ "$strips" -ge 0 ] && cp "$work/a-$(printf %03d "$strips").png" "$shots/03-wipe.png"
-cp "$work/a-$(printf %03d "$opened").png" "$shots/04-stage-opened.png"
-# A moment of the scene with a wide or shouted balloon, for the record.
-for i in $(seq $((balloon + 20)) $((opened - 1))); do
-  f=$work/a-$(printf %03d "$i").png
-  [ -f "$f" ] || break
-  if [ "$(white "$f")" -gt 6000 ]; then cp "$f" "$shots/02-scene-later.png"; break; fi
-done
-sleep 6
-shot "$shots/05-fight.png"
-[ "$(nonblack "$shots/05-fight.png")" -gt 180000 ] || fail "no fight on the stage"
-stop
+if [ "$run" = whole ]; then
+  scenario_against_viv || fail "Viv-Ivuvavu never came up"
+  # Screens until the stage shows (the scene is about 17 s; a busy machine
+  # stretches it), a minute at the most.
+  t0=$(date +%s.%N)
+  n=0
+  while :; do
+    f=$work/a-$(printf %03d $n).png
+    shot "$f"
+    n=$((n + 1))
+    [ "$n" -gt 20 ] && [ "$(nonblack "$f")" -gt 180000 ] && break
+    awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN{exit !(b - a > 60)}' && break
+    sleep 0.1
+  done
+  balloon=-1 opened=-1 strips=-1
+  for i in $(seq 0 $((n - 1))); do
+    f=$work/a-$(printf %03d "$i").png
+    nb=$(nonblack "$f")
+    if [ "$balloon" -lt 0 ] && [ "$nb" -lt 60000 ] && [ "$(white "$f")" -gt 4000 ]; then balloon=$i; fi
+    if [ "$balloon" -ge 0 ] && [ "$strips" -lt 0 ] && [ "$nb" -gt 40000 ] && [ "$nb" -lt 150000 ]; then strips=$i; fi
+    if [ "$balloon" -ge 0 ] && [ "$nb" -gt 180000 ]; then opened=$i; break; fi
+  done
+  [ "$balloon" -ge 0 ] || fail "no balloon on a black field in the scene"
+  [ "$opened" -gt "$balloon" ] || fail "the wipe never opened on the stage"
+  echo "balloon first at frame $balloon, strips at $strips, the stage at $opened of $n"
+  cp "$work/a-$(printf %03d "$balloon").png" "$shots/01-scene-balloon.png"
+  [ "$strips" -ge 0 ] && cp "$work/a-$(printf %03d "$strips").png" "$shots/03-wipe.png"
+  cp "$work/a-$(printf %03d "$opened").png" "$shots/04-stage-opened.png"
+  # A moment of the scene with a wide or shouted balloon, for the record.
+  for i in $(seq $((balloon + 20)) $((opened - 1))); do
+    f=$work/a-$(printf %03d "$i").png
+    [ -f "$f" ] || break
+    if [ "$(white "$f")" -gt 6000 ]; then cp "$f" "$shots/02-scene-later.png"; break; fi
+  done
+  sleep 6
+  shot "$shots/05-fight.png"
+  [ "$(nonblack "$shots/05-fight.png")" -gt 180000 ] || fail "no fight on the stage"
+  stop
+fi
 
 # --- a click on the play field skips the scene -------------------------------
-scenario_against_viv || fail "Viv-Ivuvavu never came up"
-sleep 2.5   # past the walk-in, in the caption's phase
-"$xdrive" click $((cx + 300)) $((cy + 200))
-sleep 2     # the 17-tick wipe is about a second
-shot "$shots/06-skipped.png"
-[ "$(nonblack "$shots/06-skipped.png")" -gt 180000 ] || fail "the click did not skip to the fight"
-stop
-echo "story window: all checks passed"
+if [ "$run" = skipped ]; then
+  scenario_against_viv || fail "Viv-Ivuvavu never came up"
+  sleep 2.5   # past the walk-in, in the caption's phase
+  "$xdrive" click $((cx + 300)) $((cy + 200))
+  sleep 2     # the 17-tick wipe is about a second
+  shot "$shots/06-skipped.png"
+  [ "$(nonblack "$shots/06-skipped.png")" -gt 180000 ] || fail "the click did not skip to the fight"
+  stop
+fi
+echo "story window: the $run run passed"
