@@ -12,6 +12,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 
 sanitized() {
+  # Behind the suite: the real-window tests answer to a clock.
+  renice -n 10 -p "$BASHPID" > /dev/null
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DIRONVALE_SANITIZE=ON -DIRONVALE_BENCH=OFF
   cmake --build build-asan -j "$jobs" --target ironvale-soak ironvale-stage-soak
   ctest --test-dir build-asan --output-on-failure -L soak -j "$jobs"

@@ -7,31 +7,11 @@
 # usage: ending_window.sh PROGRAM_FOLDER ENDING_WINDOW XDRIVE SHOTS whole|closed   (on an X display)
 set -euo pipefail
 src=$1 exe=$2 xdrive=$3 shots=$4 run=$5
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ironvale-ending-XXXXXX)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$work/run"
-caption="アイアンベイル for Windows95(ver.R1.20)"
-fail() { echo "FAIL: $*" >&2; cat "$work/game.log" >&2 2>/dev/null; exit 1; }
-
-# The program folder: the test program copied in (its folder is the
-# program's folder), the build's pictures, sounds and help linked.
-prog=$work/prog
-mkdir "$prog"
-for f in "$src"/*; do
-  b=$(basename "$f")
-  case $b in ironvale|RURUVO.ini) ;; *) ln -s "$f" "$prog/$b" ;; esac
-done
-cp "$exe" "$prog/ironvale"
-settings() {
-  { echo "[MIDI]"; for n in $(seq 0 12); do printf 'BGM%2d=%s/m%d.mid\n' "$n" "$prog" "$n"; done
-    echo "[MODE]"; echo "MENU=0"; } > "$prog/RURUVO.ini"
-}
+. "$(dirname "$0")/lib.sh"
+cp "$exe" "$prog/ironvale"  # the test program in the game's place
 # Ticks of 18 ms, three times the game's pace: every phase still lasts many
 # ticks, and the whole ending takes under half a minute.
 tick_ms=18
-start() { "$prog/ironvale" "$tick_ms" > "$work/game.log" 2>&1 & game=$!; }
 # The test program says when it stands after the boss: the ending's tick 0.
 after_boss() {
   for _ in $(seq 500); do
@@ -39,13 +19,6 @@ after_boss() {
     sleep 0.02
   done
   fail "the test program never stood after the boss"
-}
-main_window() {
-  for _ in $(seq 100); do
-    if out=$("$xdrive" find "$caption"); then echo "$out"; return 0; fi
-    sleep 0.1
-  done
-  fail "no main window"
 }
 # shoot_at TICK NAME: the client area once the ending has run that long.
 shoot_at() {
@@ -55,22 +28,14 @@ shoot_at() {
   import -window root -crop 636x427+$x+$y +repage "$shots/$2"
 }
 marker() { tr -d '\r' < "$prog/RURUVO.ini" | grep -q '^BOSS=VENDREL DEFEATED'; }
-ask_close() {
-  for _ in 1 2 3; do
-    "$xdrive" close "$caption"
-    for _ in $(seq 20); do "$xdrive" find Ironvale > /dev/null && return 0; sleep 0.1; done
-  done
-  fail "the close did not ask"
-}
-gone() { for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
 
 # --- the whole ending --------------------------------------------------------
 if [ "$run" = whole ]; then
   # Each shot in the middle of its phase: the caption rises to tick 93, holds
   # to 192 and leaves by 254; the pictures come in from 256 to 1098 beside
   # the roll; the band scrolls from there to 1367; the marker on 1461.
-  settings
-  start
+  settings "MENU=0"
+  start "$tick_ms"
   main_window > /dev/null
   after_boss
   shoot_at 47 ending-01-epilogue-rising.png
@@ -98,8 +63,8 @@ fi
 
 # --- closed during the ending: no marker -----------------------------------
 if [ "$run" = closed ]; then
-  settings
-  start
+  settings "MENU=0"
+  start "$tick_ms"
   main_window > /dev/null
   after_boss
   sleep 6   # about 330 of its 1461 ticks

@@ -40,13 +40,6 @@ say_yes() {  # Alt+Y on the question, until the program has ended
   done
   return 1
 }
-ask_close() {  # the window manager's close, until the question shows
-  for _ in 1 2 3; do
-    "$xdrive" close "$caption"
-    for _ in $(seq 20); do "$xdrive" find Ironvale > /dev/null && return 0; sleep 0.1; done
-  done
-  fail "the close did not ask"
-}
 
 # --- the fixed size, the caption, the English menus, No to the close --------
 begin "MENU=0"

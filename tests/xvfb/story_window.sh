@@ -9,70 +9,28 @@
 # usage: story_window.sh PROGRAM_FOLDER XDRIVE SHOTS whole|skipped   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3 run=$4
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ironvale-story-XXXXXX)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$work/run"
-caption="アイアンベイル for Windows95(ver.R1.20)"
-fail() { echo "FAIL: $*" >&2; cat "$work/game.log" >&2 2>/dev/null; exit 1; }
-
-# Our own program folder: the executable copied, the rest linked, and a
-# settings file with the story on and the sound off.
-prog=$work/prog
-mkdir "$prog"
-for f in "$src"/*; do
-  b=$(basename "$f")
-  case $b in ironvale) cp "$f" "$prog/" ;; RURUVO.ini) ;; *) ln -s "$f" "$prog/$b" ;; esac
-done
-{
-  echo "[MIDI]"; for n in $(seq 0 12); do printf 'BGM%2d=%s/m%d.mid\n' "$n" "$prog" "$n"; done
-  echo "[CUSTOM]"; echo "SHOW_STORY=ON"; echo "SOUND=OFF"; echo "ANIMATION=ON"; echo "WAIT=ON"
-} > "$prog/RURUVO.ini"
-
-# Viv-Ivuvavu's name plate as the status panel shows it.
-convert "$src/DORBMP.png" -crop 138x22+0+1210 +repage "$work/plate.png"
+. "$(dirname "$0")/lib.sh"
+# The story on and the sound off.
+settings "MENU=0"
+printf '%s\n' "[CUSTOM]" "SHOW_STORY=ON" "SOUND=OFF" "ANIMATION=ON" "WAIT=ON" >> "$prog/RURUVO.ini"
 convert -size 616x315 xc:black "$work/black.png"
-
-game=
-start() { "$prog/ironvale" > "$work/game.log" 2>&1 & game=$!; }
 stop() { [ -n "$game" ] && kill -9 "$game" 2>/dev/null; wait "$game" 2>/dev/null || true; game=; }
-wait_for() {
-  for _ in $(seq 100); do
-    if out=$("$xdrive" find "$1"); then echo "$out"; return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-# The client area's top-left on the screen.
-cx=0 cy=0
-client() {
-  local id child
-  read -r id _ _ _ _ <<< "$(wait_for "$caption")" || fail "no main window"
-  child=$(xwininfo -id "$id" -tree | awk '/ 636x427\+0\+/ {print $1; exit}')
-  [ -n "$child" ] || fail "no 636x427 client area"
-  read -r cx cy <<< "$(xwininfo -id "$child" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')"
-}
 shot() { import -window root -crop 636x427+$cx+$cy +repage "$1"; }
 field() { convert "$1" -crop 616x315+10+65 +repage "$2"; }
 # Pixels of the play field that are not black, and that are white.
 nonblack() { field "$1" "$work/f.png"; compare -metric AE "$work/f.png" "$work/black.png" null: 2>&1 || true; }
 white() { field "$1" "$work/f.png"; convert "$work/f.png" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:; }
-is_viv() {
-  import -window root -crop 138x22+$((cx + 446))+$cy +repage "$work/p.png"
-  [ "$(compare -metric AE "$work/plate.png" "$work/p.png" null: 2>&1 || true)" -lt 40 ]
-}
 # A new run from the title; true once Viv-Ivuvavu is the first opponent.
+icon_gone() { [ "$(pixel 205 230)" != "$1" ]; }
 scenario_against_viv() {
+  local icon
   for _ in $(seq ${ATTEMPTS:-24}); do
     start
-    client
-    sleep 1.5
-    "$xdrive" move $((cx + 300)) $((cy + 200))
-    "$xdrive" key space   # leaves the title
-    sleep 1
+    leave_title
+    icon=$(pixel 205 230)
     "$xdrive" key Return  # Scenario is lit on entry
-    sleep 0.4
+    until_shown "the scenario" icon_gone "$icon"
+    sleep 0.2             # the scene's first tick
     if is_viv; then return 0; fi
     stop
   done
