@@ -31,11 +31,7 @@ gone_window() {  # wait until no window has the title
 }
 begin() {  # starts and leaves the title for the mode select
   start
-  read -r _ x y _ _ <<< "$(wait_for "$caption")" || fail "no main window"
-  sleep 1.5
-  "$xdrive" move $((x + 300)) $((y + 200))
-  "$xdrive" key space
-  sleep 1
+  leave_title
 }
 still_open() { "$xdrive" find "$keys" > /dev/null || fail "the key dialog closed after $1"; }
 

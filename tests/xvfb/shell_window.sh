@@ -23,7 +23,7 @@ menus() {
 
 # A fresh start for each sequence of menu keys: without a window manager the
 # keys after a menu or a dialog has closed do not reliably reach the window.
-# begin [SETTING...]: starts with those MODE lines and leaves the title.
+# begin [SETTING...]: starts with those MODE lines, the title up.
 begin() {
   settings "$@"
   start
@@ -69,7 +69,7 @@ kill -9 "$game"; gone
 
 # --- Game > Exit asks and writes nothing ------------------------------------
 begin "MENU=0"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+g"; sleep 0.3; "$xdrive" key e  # Game > Exit
 wait_for Ironvale > /dev/null || fail "Exit did not ask"
 say_yes || fail "Exit did not end the program"
@@ -77,25 +77,25 @@ say_yes || fail "Exit did not end the program"
 
 # --- the About box and the help window ---------------------------------------
 begin "MENU=0"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+h"; sleep 0.3; "$xdrive" key a  # Help > About
 shoot_window "About of Ironvale for Windows" dialog-about.png
 kill -9 "$game"; gone
 begin "MENU=0"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+h"; sleep 0.3; "$xdrive" key c  # Help > Contents
 shoot_window "Ironvale Help" help-contents.png
 kill -9 "$game"; gone
 
 # --- the Japanese menus ------------------------------------------------------
 begin "MENU=1"
-"$xdrive" key space; sleep 0.5
+leave_title
 menus ja
 kill -9 "$game"; gone
 
 # --- the back-to-title question; Yes to the close writes MODE and CUSTOM ----
 begin "MENU=1"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+g"; sleep 0.3; "$xdrive" key t  # Game > Title
 shoot_window Ironvale dialog-title.png
 kill -9 "$game"; gone
