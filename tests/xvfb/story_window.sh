@@ -83,9 +83,14 @@ if [ "$run" = skipped ]; then
   scenario_against_viv || fail "Viv-Ivuvavu never came up"
   sleep 2.5   # past the walk-in, in the caption's phase
   "$xdrive" click $((cx + 300)) $((cy + 200))
-  sleep 2     # the 17-tick wipe is about a second
-  shot "$shots/06-skipped.png"
-  [ "$(nonblack "$shots/06-skipped.png")" -gt 180000 ] || fail "the click did not skip to the fight"
+  # The 17-tick wipe is about a second; unskipped, the scene would go on for
+  # 13 s more, so the stage must show well before that.
+  clicked=$(date +%s)
+  stage_shows() { shot "$shots/06-skipped.png"; [ "$(nonblack "$shots/06-skipped.png")" -gt 180000 ]; }
+  until stage_shows; do
+    [ $(($(date +%s) - clicked)) -lt 8 ] || fail "the click did not skip to the fight"
+    sleep 0.1
+  done
   stop
 fi
 echo "story window: the $run run passed"

@@ -6,7 +6,9 @@
 # usage: xserver.sh COMMAND...
 set -euo pipefail
 dir=$(mktemp -d /tmp/ironvale-x-XXXXXX)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/log" 2>&1 &
+# -noreset: the scripts start the game again and again, and a server that
+# resets as its last client leaves can turn the next one away.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" >"$dir/log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
 for _ in $(seq 400); do
