@@ -310,7 +310,7 @@ void QtUi::quit() { QCoreApplication::quit(); }
 
 // --- tick driver ---------------------------------------------------------
 
-TickDriver::TickDriver(Game& g, Ui& ui) : g_(g), ui_(ui) {
+TickDriver::TickDriver(Game& g, Ui& ui, int msPerTick) : g_(g), ui_(ui), msPerTick_(msPerTick) {
   // One wake-up a system tick, not a poll: an idle game sleeps in between.
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setSingleShot(true);
@@ -324,7 +324,7 @@ void TickDriver::start() {
 }
 
 void TickDriver::wakeAtNextTick() {
-  const qint64 next = (clock_.elapsed() / SystemTickMs + 1) * SystemTickMs;
+  const qint64 next = (clock_.elapsed() / msPerTick_ + 1) * msPerTick_;
   timer_.start(int(std::max<qint64>(1, next - clock_.elapsed())));
 }
 
@@ -351,7 +351,7 @@ bool TickDriver::eventFilter(QObject*, QEvent* e) {
 }
 
 void TickDriver::poll() {
-  const std::int64_t tick = clock_.elapsed() / SystemTickMs;
+  const std::int64_t tick = clock_.elapsed() / msPerTick_;
   if (tick > g_.pf.timers.now()) {
     try {
       g_.pf.timers.advanceTo(tick);

@@ -142,7 +142,9 @@ class QtUi : public Ui {
 class TickDriver : public QObject {
   Q_OBJECT
  public:
-  TickDriver(Game& g, Ui& ui);
+  // A test program may run the clock faster than the system tick; the game
+  // itself always runs at the system tick.
+  TickDriver(Game& g, Ui& ui, int msPerTick = SystemTickMs);
   void start();
 
  protected:
@@ -154,6 +156,7 @@ class TickDriver : public QObject {
   void wakeAtNextTick();
   Game& g_;
   Ui& ui_;
+  int msPerTick_;
   QTimer timer_;
   QElapsedTimer clock_;
   bool presentPending_ = false;

@@ -2,9 +2,13 @@
 // scenario run, for the real-window test of the ending. It starts as the game
 // does, leaves the title as a key press would, then stands where beating the
 // boss leaves a run: Vendrel's after-win scene, skipped, so that its first
-// tick ends the run and opens the ending.
+// tick ends the run and opens the ending. Its one argument is the length of
+// a tick in milliseconds, so the ending's 1461 ticks need not take 80 s; it
+// says on standard output when it stands there.
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #include "frontend/Title.h"
 #include "platform/qt/QtDesktop.h"
@@ -25,6 +29,8 @@ void StandAfterTheBoss(iv::Game& g) {
   iv::MenusAtStoryStart(g);
   g.c.ScreenMode = iv::ModeBusy;
   g.t.SCENARIO.start(10);
+  std::printf("after the boss\n");
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -35,7 +41,8 @@ int main(int argc, char** argv) {
   iv::Game game(desktop.platform);
   iv::Form1Window window(game);
   desktop.ui.attach(&game, &window);
-  iv::TickDriver driver(game, desktop.ui);
+  const int msPerTick = argc > 1 ? std::atoi(argv[1]) : iv::SystemTickMs;
+  iv::TickDriver driver(game, desktop.ui, msPerTick > 0 ? msPerTick : iv::SystemTickMs);
   driver.start();
   try {
     if (!iv::StartProgram(game)) return 0;

@@ -5,7 +5,7 @@
 # nothing; Game > Ranking opens the ranking view with the stored rows. Saves
 # a screenshot of each into SHOTS.
 #
-# usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: dialogs_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
 . "$(dirname "$0")/lib.sh"
@@ -31,11 +31,7 @@ gone_window() {  # wait until no window has the title
 }
 begin() {  # starts and leaves the title for the mode select
   start
-  read -r _ x y _ _ <<< "$(wait_for "$caption")" || fail "no main window"
-  sleep 1.5
-  "$xdrive" move $((x + 300)) $((y + 200))
-  "$xdrive" key space
-  sleep 1
+  leave_title
 }
 still_open() { "$xdrive" find "$keys" > /dev/null || fail "the key dialog closed after $1"; }
 

@@ -2,23 +2,10 @@
 # A fresh program folder, as the build lays it out: no welcome, the logo
 # intro runs into the title, and the title plays the shipped tune.
 #
-# usage: fresh_folder.sh PROGRAM_FOLDER SHIPPED_SETTINGS XDRIVE SHOTS   (run under xvfb-run)
+# usage: fresh_folder.sh PROGRAM_FOLDER SHIPPED_SETTINGS XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 shipped=$2 xdrive=$3 shots=$4
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ironvale-fresh-XXXXXX)
-trap 'kill -9 $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$work/run"
-caption="アイアンベイル for Windows95(ver.R1.20)"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-prog=$work/prog
-mkdir "$prog"
-for f in "$src"/*; do
-  b=$(basename "$f")
-  case $b in ironvale) cp "$f" "$prog/" ;; RURUVO.ini) ;; *) ln -s "$f" "$prog/$b" ;; esac
-done
+. "$(dirname "$0")/lib.sh"
 cp "$shipped" "$prog/RURUVO.ini"
 
 # Which files the game opens tells which tune it plays.

@@ -8,7 +8,7 @@
 # after the music changer and a menu closed with Esc; the free-battle panel
 # answers Tab, its access keys and the arrows.
 #
-# usage: hardening.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: hardening.sh PROGRAM_FOLDER XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
 . "$(dirname "$0")/lib.sh"
@@ -91,12 +91,9 @@ ln -sf "$src/FACE.png" "$prog/FACE.png"
 ln -s "$src/THUMBS.png" "$prog/THUMBS.png"
 settings "MENU=0"
 start
-read -r _ x y _ _ <<< "$(main_window)"
-"$xdrive" move $((x + 300)) $((y + 200))
-sleep 1.5
+leave_title
 rm "$prog/THUMBS.png"
-"$xdrive" key space; sleep 1      # the mode select
-"$xdrive" key Right; sleep 0.3    # Free Battle
+"$xdrive" key Right               # Free Battle
 "$xdrive" key Return              # the panel opens
 dismiss
 ended_with 1 || fail "THUMBS.png missing at the panel did not end the game with status 1"
@@ -105,16 +102,6 @@ grep -qF "$prog/THUMBS.png" "$work/game.log" || fail "THUMBS.png not named at th
 ln -s "$src/THUMBS.png" "$prog/THUMBS.png"
 settings "MENU=0"
 printf '[KEYBOAD]\n 0= 38\n 1= 40\n 2= 37\n 3= 39\n 4= 88\n 5= 90\n 6= 27\n[CUSTOM]\nSHOW_STORY=OFF\n' >> "$prog/RURUVO.ini"
-clock() {  # the round clock's box, as the screen shows it now
-  import -window root -crop 49x29+$((x + 296))+$((y + menu_h + 19)) +repage "$work/clock.png"
-  md5sum < "$work/clock.png"
-}
-running() {  # the round clock moves within 3 s
-  local a b
-  a=$(clock)
-  for _ in $(seq 15); do sleep 0.2; b=$(clock); [ "$a" != "$b" ] && return 0; done
-  return 1
-}
 # The word PAUSE over the play field, exactly as the MOJI sheet's picture and
 # mask draw it at (220, 80) of the play field (10, 65).
 convert "$src/MOJI.png" -crop 200x68+0+0 +repage "$work/pause.png"
@@ -122,7 +109,7 @@ convert "$src/MOJI.png" -crop 200x68+0+68 +repage -negate "$work/pause-inside.pn
 word_is() {  # word_is shown|gone: so within 2 s
   local max
   for _ in $(seq 10); do
-    import -window root -crop 200x68+$((x + 230))+$((y + menu_h + 145)) +repage "$work/word.png"
+    import -window root -crop 200x68+$((cx + 230))+$((cy + 145)) +repage "$work/word.png"
     max=$(convert "$work/word.png" "$work/pause.png" -compose difference -composite \
           "$work/pause-inside.png" -compose darken -composite -format '%[max]' info:)
     if [ "$max" = 0 ]; then [ "$1" = shown ] && return 0; else [ "$1" = gone ] && return 0; fi
@@ -131,11 +118,7 @@ word_is() {  # word_is shown|gone: so within 2 s
   return 1
 }
 start
-read -r id x y _ h <<< "$(main_window)"
-menu_h=$((h - 427))  # the menu bar lies above the client area
-"$xdrive" move $((x + 300)) $((y + 200))
-sleep 1.5
-"$xdrive" key space; sleep 1              # the mode select
+leave_title
 "$xdrive" key F3                          # the music changer
 wait_for "BGM changer for Ironvale" > /dev/null || fail "F3 did not open the music changer"
 sleep 0.5
@@ -146,17 +129,14 @@ done
 "$xdrive" find "BGM changer for Ironvale" > /dev/null && fail "Esc did not cancel the music changer"
 sleep 0.5
 "$xdrive" key Return                      # Scenario, its story scenes off: the first bout
-# The clock box is painted as the story's wipe begins and again as the round
-# is built: the fight runs once it changes three times in a row, counting down.
-for _ in $(seq 15); do running && running && running && break; done
-running || fail "the fight did not start"
+fight_runs
 for _ in 1 2 3; do
   "$xdrive" key Escape
   word_is shown && break
 done
 word_is shown || fail "Esc did not pause the fight"
 # Paused, so the round cannot end while the menu is tried.
-"$xdrive" click $((x + 30)) $((y + menu_h / 2)); sleep 1  # the Game menu, by the mouse
+"$xdrive" click $((cx + 30)) $((cy - 10)); sleep 1  # the Game menu, by the mouse
 "$xdrive" key Escape; sleep 0.5           # closes it; its title may stay lit
 # Whether the bar takes one more Esc to let go is the toolkit's affair: one
 # of the next two presses must resume (the fault ate them all, every time).
@@ -170,23 +150,19 @@ for _ in 1 2; do
   word_is shown && break
 done
 word_is shown || fail "Esc did not pause the fight again after a menu was closed with Esc"
-import -window root -crop 700x500+$((x - 10))+$((y - 10)) +repage "$shots/fight-paused-after-menu.png"
+import -window root -crop 700x500+$((cx - 10))+$((cy - 29)) +repage "$shots/fight-paused-after-menu.png"
 kill -9 "$game"; gone
 
 # --- the free-battle panel from the keyboard ---------------------------------
 settings "MENU=0"
 shot() {  # shot X Y W H: a region of the client area, as a checksum
-  import -window root -crop "$3x$4+$((x + $1))+$((y + menu_h + $2))" +repage "$work/region.png"
+  import -window root -crop "$3x$4+$((cx + $1))+$((cy + $2))" +repage "$work/region.png"
   md5sum < "$work/region.png"
 }
 start
-read -r id x y _ h <<< "$(main_window)"
-menu_h=$((h - 427))
-"$xdrive" move $((x + 300)) $((y + 200))
-sleep 1.5
-"$xdrive" key space; sleep 1
-"$xdrive" key Right; sleep 0.3
-"$xdrive" key Return; sleep 2               # the panel, the main window focused
+leave_title
+open_panel                                  # the main window focused
+sleep 1
 level=$(shot 200 390 130 35)                # LEVEL on the status panel
 stages=$(shot 430 130 170 170)              # the stage thumbnails
 "$xdrive" key Tab; sleep 0.3                # the strength bar
@@ -195,6 +171,6 @@ stages=$(shot 430 130 170 170)              # the stage thumbnails
 "$xdrive" key "Alt_L+s"; sleep 0.3          # "&Stage Select": the stage bar
 "$xdrive" key Right; sleep 0.5
 [ "$(shot 430 130 170 170)" != "$stages" ] || fail "Alt+S and Right did not move the stage bar"
-import -window root -crop 700x500+$((x - 10))+$((y - 10)) +repage "$shots/panel-keyboard.png"
+import -window root -crop 700x500+$((cx - 10))+$((cy - 29)) +repage "$shots/panel-keyboard.png"
 kill -9 "$game"; gone
 echo "hardening: all checks passed"

@@ -3,7 +3,7 @@
 # takes a typed name, and its OK (Enter, the default button) stores the row
 # in its place under SCORE. Saves a screenshot into SHOTS.
 #
-# usage: hiscore_window.sh PROGRAM_FOLDER XDRIVE SHOTS HISCORE_SHOW   (run under xvfb-run)
+# usage: hiscore_window.sh PROGRAM_FOLDER XDRIVE SHOTS HISCORE_SHOW   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3 show=$4
 . "$(dirname "$0")/lib.sh"

@@ -5,7 +5,7 @@
 # nothing, and the first-run welcome. Saves a screenshot of each menu and
 # dialog into SHOTS.
 #
-# usage: shell_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (run under xvfb-run)
+# usage: shell_window.sh PROGRAM_FOLDER XDRIVE SHOTS   (on an X display)
 set -euo pipefail
 src=$1 xdrive=$2 shots=$3
 . "$(dirname "$0")/lib.sh"
@@ -23,7 +23,7 @@ menus() {
 
 # A fresh start for each sequence of menu keys: without a window manager the
 # keys after a menu or a dialog has closed do not reliably reach the window.
-# begin [SETTING...]: starts with those MODE lines and leaves the title.
+# begin [SETTING...]: starts with those MODE lines, the title up.
 begin() {
   settings "$@"
   start
@@ -39,13 +39,6 @@ say_yes() {  # Alt+Y on the question, until the program has ended
     for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || return 0; sleep 0.1; done
   done
   return 1
-}
-ask_close() {  # the window manager's close, until the question shows
-  for _ in 1 2 3; do
-    "$xdrive" close "$caption"
-    for _ in $(seq 20); do "$xdrive" find Ironvale > /dev/null && return 0; sleep 0.1; done
-  done
-  fail "the close did not ask"
 }
 
 # --- the fixed size, the caption, the English menus, No to the close --------
@@ -76,7 +69,7 @@ kill -9 "$game"; gone
 
 # --- Game > Exit asks and writes nothing ------------------------------------
 begin "MENU=0"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+g"; sleep 0.3; "$xdrive" key e  # Game > Exit
 wait_for Ironvale > /dev/null || fail "Exit did not ask"
 say_yes || fail "Exit did not end the program"
@@ -84,25 +77,25 @@ say_yes || fail "Exit did not end the program"
 
 # --- the About box and the help window ---------------------------------------
 begin "MENU=0"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+h"; sleep 0.3; "$xdrive" key a  # Help > About
 shoot_window "About of Ironvale for Windows" dialog-about.png
 kill -9 "$game"; gone
 begin "MENU=0"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+h"; sleep 0.3; "$xdrive" key c  # Help > Contents
 shoot_window "Ironvale Help" help-contents.png
 kill -9 "$game"; gone
 
 # --- the Japanese menus ------------------------------------------------------
 begin "MENU=1"
-"$xdrive" key space; sleep 0.5
+leave_title
 menus ja
 kill -9 "$game"; gone
 
 # --- the back-to-title question; Yes to the close writes MODE and CUSTOM ----
 begin "MENU=1"
-"$xdrive" key space; sleep 0.5
+leave_title
 "$xdrive" key "Alt_L+g"; sleep 0.3; "$xdrive" key t  # Game > Title
 shoot_window Ironvale dialog-title.png
 kill -9 "$game"; gone
