@@ -198,7 +198,10 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
     const Pixel* s = src.row(sy + r) + sx;
     switch (rop) {
       case Rop::SrcCopy:
-        std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
+        // Clipped rows lie within their own rows, so only a copy along one
+        // row of one picture can overlap itself.
+        if (same && dy == sy) std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
+        else std::memcpy(d, s, std::size_t(w) * sizeof(Pixel));
         break;
       case Rop::SrcAnd:
         if (same && d > s) for (int x = w - 1; x >= 0; --x) d[x] &= s[x];

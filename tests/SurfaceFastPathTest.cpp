@@ -78,11 +78,13 @@ TEST(SurfaceFastPath, TransfersMatchTheirDefinitionInEveryRop) {
       PlainBlt(plain, p.dx, p.dy, p.w, p.h, sheet, p.picX, p.picY, rop);
       EXPECT_EQ(fast.pixels(), plain.pixels());
     }
-    for (int shift : {-7, 7}) {  // overlapping, within one surface, both ways
+    // Overlapping, within one surface, both ways: along the rows, across
+    // them, and along one row, where each row's copy overlaps itself.
+    for (const auto& [sx, sy] : {std::pair{-7, -7}, {7, 7}, {0, 7}, {0, -7}, {7, 0}, {-7, 0}}) {
       Surface self = Noise(200, 120, 17), plain = self;
-      BitBlt(self, 30 + shift, 30 + shift, 80, 50, self, 30, 30, rop);
-      PlainBlt(plain, 30 + shift, 30 + shift, 80, 50, plain, 30, 30, rop);
-      EXPECT_EQ(self.pixels(), plain.pixels()) << "rop " << int(rop) << " shift " << shift;
+      BitBlt(self, 30 + sx, 30 + sy, 80, 50, self, 30, 30, rop);
+      PlainBlt(plain, 30 + sx, 30 + sy, 80, 50, plain, 30, 30, rop);
+      EXPECT_EQ(self.pixels(), plain.pixels()) << "rop " << int(rop) << " shift " << sx << ", " << sy;
     }
   }
 }
