@@ -192,26 +192,27 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
   const bool same = &dst == &src;
   // Overlapping rows within one picture: walk bottom-up when moving down.
   const bool upward = same && dy > sy;
+  // Clipped rows lie within their own rows, so a row can overlap its source
+  // only along one row of one picture; any other takes the row kernels.
+  const bool alongOneRow = same && dy == sy;
   for (int i = 0; i < h; ++i) {
     const int r = upward ? h - 1 - i : i;
     Pixel* d = dst.row(dy + r) + dx;
     const Pixel* s = src.row(sy + r) + sx;
     switch (rop) {
       case Rop::SrcCopy:
-        // Clipped rows lie within their own rows, so only a copy along one
-        // row of one picture can overlap itself.
-        if (same && dy == sy) std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
+        if (alongOneRow) std::memmove(d, s, std::size_t(w) * sizeof(Pixel));
         else std::memcpy(d, s, std::size_t(w) * sizeof(Pixel));
         break;
       case Rop::SrcAnd:
-        if (same && d > s) for (int x = w - 1; x >= 0; --x) d[x] &= s[x];
-        else if (same) for (int x = 0; x < w; ++x) d[x] &= s[x];
-        else AndRow(d, s, w);
+        if (!alongOneRow) AndRow(d, s, w);
+        else if (d > s) for (int x = w - 1; x >= 0; --x) d[x] &= s[x];
+        else for (int x = 0; x < w; ++x) d[x] &= s[x];
         break;
       case Rop::SrcInvert:
-        if (same && d > s) for (int x = w - 1; x >= 0; --x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
-        else if (same) for (int x = 0; x < w; ++x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
-        else InvertRow(d, s, w);
+        if (!alongOneRow) InvertRow(d, s, w);
+        else if (d > s) for (int x = w - 1; x >= 0; --x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
+        else for (int x = 0; x < w; ++x) d[x] = (d[x] ^ s[x]) | 0xFF000000u;
         break;
     }
   }
