@@ -29,8 +29,9 @@ if [ -f tests/soak/CMakeLists.txt ]; then
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
+# Twice as many tests as processors: the real-window ones mostly wait.
 suite=0
-ctest --test-dir build --output-on-failure -j "$jobs" || suite=$?
+ctest --test-dir build --output-on-failure -j "$((jobs * 2))" || suite=$?
 if [ -n "$soak" ]; then
   sanitizer=0
   wait "$soak" || sanitizer=$?
