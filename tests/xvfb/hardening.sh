@@ -128,7 +128,7 @@ for _ in 1 2 3; do                        # ... cancelled
 done
 "$xdrive" find "BGM changer for Ironvale" > /dev/null && fail "Esc did not cancel the music changer"
 sleep 0.5
-"$xdrive" key Return                      # Scenario, its story scenes off: the first bout
+choose_scenario_surely                    # its story scenes off: the first bout
 fight_runs
 for _ in 1 2 3; do
   "$xdrive" key Escape

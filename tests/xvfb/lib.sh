@@ -90,8 +90,28 @@ leave_title() {
     "$xdrive" key space
     for _ in 1 2 3 4 5; do is_viv && return 0; sleep 0.1; done
   done
-  import -window root "$shots/no-mode-select.png"
+  import -window root "$shots/failed-no-mode-select.png"
   fail "the mode select did not show"
+}
+# The Scenario icon's middle: the mode select's picture until a mode is
+# chosen, when the play field is drawn over it.
+icon=
+mode_chosen() { [ "$(pixel 205 230)" != "$icon" ]; }
+choose_scenario() {  # Enter on the mode select (Scenario lit), once
+  icon=$(pixel 205 230)
+  "$xdrive" key Return
+  until_shown "the scenario" mode_chosen
+}
+# The same where no story can take a second Enter: again until it is taken,
+# since a key just after a dialog has closed can go astray without a window
+# manager.
+choose_scenario_surely() {
+  icon=$(pixel 205 230)
+  for _ in $(seq 10); do
+    "$xdrive" key Return
+    for _ in $(seq 15); do mode_chosen && return 0; sleep 0.1; done
+  done
+  fail "Enter did not choose the scenario"
 }
 panel_grey() { [ "$(pixel 12 67)" = c0c0c0 ]; }  # the play field behind the panel
 open_panel() {  # from the mode select: Free Battle, Enter, the panel up
@@ -113,5 +133,6 @@ ticking() {  # the round clock moves within 3 s
 # built: the fight runs once it changes three times in a row, counting down.
 fight_runs() {
   for _ in $(seq 20); do ticking && ticking && ticking && return 0; done
+  import -window root "$shots/failed-no-fight.png"
   fail "the fight did not start"
 }

@@ -21,16 +21,12 @@ field() { convert "$1" -crop 616x315+10+65 +repage "$2"; }
 nonblack() { field "$1" "$work/f.png"; compare -metric AE "$work/f.png" "$work/black.png" null: 2>&1 || true; }
 white() { field "$1" "$work/f.png"; convert "$work/f.png" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:; }
 # A new run from the title; true once Viv-Ivuvavu is the first opponent.
-icon_gone() { [ "$(pixel 205 230)" != "$1" ]; }
 scenario_against_viv() {
-  local icon
   for _ in $(seq ${ATTEMPTS:-24}); do
     start
     leave_title
-    icon=$(pixel 205 230)
-    "$xdrive" key Return  # Scenario is lit on entry
-    until_shown "the scenario" icon_gone "$icon"
-    sleep 0.2             # the scene's first tick
+    choose_scenario  # lit on entry; a second Enter would skip the scene
+    sleep 0.2        # the scene's first tick
     if is_viv; then return 0; fi
     stop
   done
