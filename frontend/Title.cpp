@@ -246,7 +246,9 @@ void TitleFlyersTick(Game& g) {
   }
   FlapWings(t.titleFlyerA);
   FlapWings(t.titleFlyerB);
-  g.s.TIPIC.refresh();
+  // The next tick copies the whole background over the drawing first, and
+  // whatever shows TIPIC after the title clears it.
+  g.s.TIPIC.refreshBeforeRedraw();
 }
 
 void TitleParadeTick(Game& g) {

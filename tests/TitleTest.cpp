@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "assets/FrontRegions.h"
 #include "frontend/Title.h"
 #include "platform/headless/Headless.h"
+#include "platform/qtgui/QtText.h"
 #include "tests/TestFolder.h"
 
 using namespace iv;
@@ -178,4 +180,28 @@ TEST_F(TitleFixture, BackToTitleAnsweredNoChangesNothingAndYesStartsAFreshRun) {
   EXPECT_EQ(g.run.oppBeaten[3], 0);
   EXPECT_TRUE(g.s.TIPIC.visible());
   EXPECT_EQ(g.t.Timer11.interval(), 1);
+}
+
+// What the title shows after each tick of its birds is that tick's own
+// picture: the background with both birds where the tick drew them, never
+// an earlier frame. On the painted sheets, so that the birds are really there.
+TEST_F(TitleFixture, EachTickOfTheBirdsShowsItsOwnFrame) {
+  QtSheetLoader loader;
+  g.sheets.attach(&loader, IRONVALE_PROGRAM_DIR);
+  EnterTitle(g);
+  runIntroTicks(227);  // the intro's last tick starts the birds
+  ASSERT_TRUE(g.t.Timer9.running());
+  g.t.Timer10.stop();  // the parade repaints the background: not what is looked at here
+  const Surface& sheet = g.sheets.get("TITLE");
+  for (int tick = 0; tick < 12; ++tick) {
+    const TitleFlyer a = g.title.titleFlyerA, b = g.title.titleFlyerB;
+    hp.runTicks(1);
+    Surface frame(g.s.TIPIC.width(), g.s.TIPIC.height());
+    BitBlt(frame, 0, 0, 640, 480, g.title.BG, 0, 0, Rop::SrcCopy);
+    MaskedBlt(frame, a.x, a.y, TitleFlyerW, TitleFlyerH, sheet, TitleBirdAPicX, TitleBirdY + TitleFlyerH * a.wing,
+              TitleBirdAMaskX, TitleBirdY + TitleFlyerH * a.wing);
+    MaskedBlt(frame, b.x, b.y, TitleFlyerW, TitleFlyerH, sheet, TitleBirdBPicX, TitleBirdY + TitleFlyerH * b.wing,
+              TitleBirdBMaskX, TitleBirdY + TitleFlyerH * b.wing);
+    ASSERT_EQ(g.s.TIPIC.shown(), frame.pixels()) << "after bird tick " << tick;
+  }
 }
