@@ -12,7 +12,7 @@ src=$(cd "$1" && pwd) xdrive=$2 shots=$3
 shift 3
 . "$(dirname "$0")/lib.sh"
 settings "MENU=0"
-shoot() { import -window root -crop 636x427+$cx+$cy +repage "$shots/$1"; }
+shoot() { shoot_client "$shots/$1"; }
 
 for n in "$@"; do
   start

@@ -69,6 +69,7 @@ client() {
   [ -n "$child" ] || fail "no 636x427 client area"
   read -r cx cy <<< "$(xwininfo -id "$child" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')"
 }
+shoot_client() { import -window root -crop 636x427+$cx+$cy +repage "$1"; }  # shoot_client FILE
 pixel() {  # pixel X Y: the client area's colour there, as RRGGBB
   import -window root -crop 1x1+$((cx + $1))+$((cy + $2)) +repage -depth 8 txt:- |
     awk 'NR == 2 {sub("#", "", $3); print tolower(substr($3, 1, 6))}'

@@ -30,7 +30,7 @@ for stage in "$@"; do
   fight_runs
   sleep 3                           # some fighting, the stage animating behind
   "$xdrive" key Right; sleep 0.8; "$xdrive" key x; sleep 0.6
-  import -window root -crop 636x427+$cx+$cy +repage "$shots/fight-$stage-${names[i]}.png"
+  shoot_client "$shots/fight-$stage-${names[i]}.png"
   kill -0 "$game" 2>/dev/null || fail "the game ended on stage $stage"
   kill -9 "$game"; wait "$game" 2>/dev/null || true
 done

@@ -15,7 +15,6 @@ settings "MENU=0"
 printf '%s\n' "[CUSTOM]" "SHOW_STORY=ON" "SOUND=OFF" "ANIMATION=ON" "WAIT=ON" >> "$prog/RURUVO.ini"
 convert -size 616x315 xc:black "$work/black.png"
 stop() { [ -n "$game" ] && kill -9 "$game" 2>/dev/null; wait "$game" 2>/dev/null || true; game=; }
-shot() { import -window root -crop 636x427+$cx+$cy +repage "$1"; }
 field() { convert "$1" -crop 616x315+10+65 +repage "$2"; }
 # Pixels of the play field that are not black, and that are white.
 nonblack() { field "$1" "$work/f.png"; compare -metric AE "$work/f.png" "$work/black.png" null: 2>&1 || true; }
@@ -42,7 +41,7 @@ if [ "$run" = whole ]; then
   n=0
   while :; do
     f=$work/a-$(printf %03d $n).png
-    shot "$f"
+    shoot_client "$f"
     n=$((n + 1))
     [ "$n" -gt 20 ] && [ "$(nonblack "$f")" -gt 180000 ] && break
     awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN{exit !(b - a > 60)}' && break
@@ -69,7 +68,7 @@ if [ "$run" = whole ]; then
     if [ "$(white "$f")" -gt 6000 ]; then cp "$f" "$shots/02-scene-later.png"; break; fi
   done
   sleep 6
-  shot "$shots/05-fight.png"
+  shoot_client "$shots/05-fight.png"
   [ "$(nonblack "$shots/05-fight.png")" -gt 180000 ] || fail "no fight on the stage"
   stop
 fi
@@ -82,7 +81,7 @@ if [ "$run" = skipped ]; then
   # The 17-tick wipe is about a second; unskipped, the scene would go on for
   # 13 s more, so the stage must show well before that.
   clicked=$(date +%s)
-  stage_shows() { shot "$shots/06-skipped.png"; [ "$(nonblack "$shots/06-skipped.png")" -gt 180000 ]; }
+  stage_shows() { shoot_client "$shots/06-skipped.png"; [ "$(nonblack "$shots/06-skipped.png")" -gt 180000 ]; }
   until stage_shows; do
     [ $(($(date +%s) - clicked)) -lt 8 ] || fail "the click did not skip to the fight"
     sleep 0.1
