@@ -88,6 +88,40 @@ TEST_F(FightFrameTest, SheetBltReadsBlackOutsideItsSourceForCopiesAndMasks) {
   Surface dst(20, 20, Ground);
   SheetBlt(dst, 0, 0, 20, 20, src, -5, 5, Rop::SrcInvert);
   EXPECT_EQ(dst.at(2, 2), Ground);
+  // Right of the source and above it.
+  Surface right(20, 20, White);
+  SheetBlt(right, 0, 0, 20, 20, src, 5, -5, Rop::SrcCopy);
+  EXPECT_EQ(right.at(4, 7), Rgb(1, 2, 3));
+  EXPECT_EQ(right.at(5, 7), Black);
+  EXPECT_EQ(right.at(2, 4), Black);
+  EXPECT_EQ(right.at(2, 5), Rgb(1, 2, 3));
+}
+
+// The camera window is laid again each frame onto the buffer shown two
+// frames before: whatever moved or changed since must not linger there.
+TEST_F(FightFrameTest, AFighterWhoMovesLeavesNoTrailAndTheStageShowsItsChanges) {
+  g.s.PP.setVisible(true);
+  f.heroX = 100;
+  FrameTick(g);
+  FrameTick(g);
+  std::vector<std::pair<int, int>> hero;
+  for (int y = 0; y < 315; ++y)
+    for (int x = 0; x < 300; ++x)  // the opponent stands further right
+      if (g.s.PP.at(x, y) != Backdrop) hero.push_back({x, y});
+  ASSERT_FALSE(hero.empty());
+  f.heroX = 400;
+  for (int frame = 0; frame < 2; ++frame) {
+    FrameTick(g);
+    for (auto [x, y] : hero) ASSERT_EQ(g.s.PP.at(x, y), Backdrop) << "frame " << frame << " at " << x << ", " << y;
+  }
+  // A stage change inside the camera, as the stage animation makes one.
+  g.s.BACK.fillBox(f.scrollX + 10, f.scrollY + 10, f.scrollX + 19, f.scrollY + 19, Ground);
+  for (int frame = 0; frame < 2; ++frame) {
+    FrameTick(g);
+    EXPECT_EQ(g.s.PP.at(10, 10), Ground) << "frame " << frame;
+    EXPECT_EQ(g.s.PP.at(20, 10), Backdrop) << "frame " << frame;
+  }
+  EXPECT_EQ(g.s.PP.shown()[10 * 616 + 10], Ground);
 }
 
 TEST_F(FightFrameTest, AnyKeySkipsAStoryScenePastItsFirstTicks) {

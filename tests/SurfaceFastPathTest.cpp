@@ -3,7 +3,9 @@
 // their sheet, a surface drawn onto itself.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "fight/FrameTick.h"
 #include "platform/Surface.h"
@@ -138,4 +140,114 @@ TEST(SurfaceFastPath, ARefreshBeforeARedrawShowsWhatARefreshWould) {
   hidden.refreshBeforeRedraw();
   EXPECT_TRUE(hidden.shown().empty());
   EXPECT_EQ(hidden.pixels(), Noise(8, 8, 31).pixels());
+}
+
+namespace {
+
+const std::vector<Pixel>& Px(const Surface& s) { return s.pixels(); }  // reading leaves nothing noted
+
+// A target, its source and a copy of the source, and a twin of each that
+// only ever takes plain copies: whatever happens to the one happens to the
+// other.
+struct WindowPair {
+  Surface dst = Noise(160, 90, 41), src = Noise(300, 120, 43), sheet = Noise(200, 100, 47);
+  std::optional<Surface> copy{src};
+  Surface plainDst = dst, plainSrc = src;
+  std::optional<Surface> plainCopy{src};
+
+  template <typename Step>
+  void onBoth(Step step) {
+    step(dst, src, *copy);
+    step(plainDst, plainSrc, *plainCopy);
+  }
+};
+
+struct Window {
+  int dx, dy, w, h, sx, sy;
+};
+
+}  // namespace
+
+// The window is taken again and again while every kind of drawing lands on
+// the target and the sources between, the buffers swap, and the sources
+// are replaced or copied: after each take the target must equal a plain
+// copy's.
+TEST(SurfaceFastPath, AWindowTakenAgainMatchesAPlainCopyWhateverHappenedBetween) {
+  const Window windows[] = {
+      {0, 0, 162, 90, 70, 20},    // the camera's: wider than the target, its whole height
+      {30, 10, 80, 50, 100, 40},  // inside the target, which is also drawn on outside it
+      {-20, 60, 90, 50, 250, 90}, // partly off the target and the source
+  };
+  WindowPair p;
+  std::mt19937 rng(53);
+  auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+  p.onBoth([](Surface& d, Surface& s, Surface&) {
+    d.setVisible(true);
+    s.setVisible(true);
+  });
+  int window = 0, taken = 0;
+  for (int step = 0; step < 6000; ++step) {
+    const int op = pick(17);
+    const int x = pick(200) - 20, y = pick(130) - 20, w = pick(90), h = pick(50), k = pick(300);
+    const Rop rop = Rop(pick(3));
+    const Pixel pen = Pixel(rng()) | 0xFF000000u;
+    switch (op) {
+      case 0: p.onBoth([&](Surface& d, Surface&, Surface&) { BitBlt(d, x, y, w, h, p.sheet, k % 150, k % 70, rop); }); break;
+      case 1: p.onBoth([&](Surface& d, Surface&, Surface&) { MaskedBlt(d, x, y, w, h, p.sheet, k % 150, 0, 50, k % 60); }); break;
+      case 2: p.onBoth([&](Surface& d, Surface&, Surface&) { d.fillBox(x, y, x + w, y + h, pen); }); break;
+      case 3:
+        p.onBoth([&](Surface& d, Surface&, Surface&) {
+          d.fillCircle(x, y, w / 2, pen, k % 2 ? DrawMode::CopyPen : DrawMode::MergeNotPen);
+        });
+        break;
+      case 4: p.onBoth([&](Surface& d, Surface&, Surface&) { d.line(x, y, x + w, y + h - 25, pen); d.set(k % 170, y, pen); }); break;
+      case 5:
+        if (y >= 0 && y < 90 && x >= 0 && x < 160) p.onBoth([&](Surface& d, Surface&, Surface&) { d.row(y)[x] = pen; });
+        break;
+      case 6: p.onBoth([&](Surface& d, Surface&, Surface&) { d.pixels()[std::size_t(k * 37) % d.pixels().size()] = pen; }); break;
+      case 7: p.onBoth([&](Surface&, Surface& s, Surface&) { BitBlt(s, x + 60, y, w, h, s, k, k % 100, rop); }); break;
+      case 8: p.onBoth([&](Surface&, Surface& s, Surface&) { MaskedBlt(s, x + 80, y, w, h, p.sheet, k % 150, 0, 50, k % 60); }); break;
+      case 9:  // more separate changes to one row of the window than a row keeps
+        p.onBoth([&](Surface&, Surface& s, Surface&) {
+          for (int i = 0; i < 20; ++i) s.set(70 + i * 8, 20 + k % 90, pen);
+        });
+        break;
+      case 10: p.onBoth([&](Surface& d, Surface&, Surface&) { k % 2 ? d.refreshBeforeRedraw() : d.refresh(); }); break;
+      case 11: p.onBoth([&](Surface&, Surface& s, Surface&) { k % 3 ? s.refreshBeforeRedraw() : s.refresh(); }); break;
+      case 12:
+        if (k % 20 == 0) p.onBoth([&](Surface&, Surface& s, Surface&) { s.resize(300, 120, pen); });
+        if (k % 20 == 1) p.onBoth([&](Surface&, Surface& s, Surface&) {
+          s = Noise(300, 120, pen);
+          s.setVisible(true);
+        });
+        break;
+      case 13: p.onBoth([&](Surface&, Surface& s, Surface&) { s.fillBox(x + 50, y, x + 50 + w, y + h, pen); }); break;
+      case 14:
+        if (k % 8 == 0) {
+          p.copy.emplace(p.src);
+          p.plainCopy.emplace(p.plainSrc);
+        }
+        break;
+      default: {
+        if (pick(10) == 0) window = pick(3);
+        const bool fromCopy = pick(8) == 0;
+        const Window& v = windows[window];
+        CopyWindow(p.dst, v.dx, v.dy, v.w, v.h, fromCopy ? *p.copy : p.src, v.sx, v.sy);
+        BitBlt(p.plainDst, v.dx, v.dy, v.w, v.h, fromCopy ? *p.plainCopy : p.plainSrc, v.sx, v.sy, Rop::SrcCopy);
+        ++taken;
+        ASSERT_EQ(Px(p.dst), Px(p.plainDst)) << "step " << step << ", window " << window << ", op before " << op;
+        ASSERT_EQ(p.dst.shown(), p.plainDst.shown()) << "step " << step;
+      }
+    }
+  }
+  EXPECT_GT(taken, 500);
+}
+// A window taken onto its own source is a plain copy within one picture.
+TEST(SurfaceFastPath, AWindowTakenFromItselfIsAPlainCopy) {
+  Surface self = Noise(120, 80, 59), plain = self;
+  for (int i = 0; i < 2; ++i) {
+    CopyWindow(self, 10, 5, 60, 40, self, 20, 12);
+    PlainBlt(plain, 10, 5, 60, 40, plain, 20, 12, Rop::SrcCopy);
+    EXPECT_EQ(Px(self), Px(plain));
+  }
 }
