@@ -19,25 +19,25 @@ using namespace ivtest;
 
 namespace {
 
-struct Box {
+struct Zone {
   int x, y, w, h;
-  bool meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  bool meets(const Zone& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
   bool inside(int W, int H) const { return x >= 0 && y >= 0 && x + w <= W && y + h <= H; }
-  Box clipped(int W, int H) const {
+  Zone clipped(int W, int H) const {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0), x1 = std::min(x + w, W), y1 = std::min(y + h, H);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   }
   auto key() const { return std::tuple(x, y, w, h); }
-  bool operator<(const Box& o) const { return key() < o.key(); }
+  bool operator<(const Zone& o) const { return key() < o.key(); }
 };
-Box Of(const stage::Rect& r) { return {r.x, r.y, r.w, r.h}; }
-Box Of(const stage::Spot& s) { return {s.x, s.y, s.w, s.h}; }
+Zone Of(const stage::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+Zone Of(const stage::Spot& s) { return {s.x, s.y, s.w, s.h}; }
 
 struct Soak {
   int stage;
-  std::vector<Box> buffers;   // written by saves only
-  std::vector<Box> animated;  // stage places that show a frame each tick
-  Box farLayer{0, 0, 0, 0};   // drawn into by the forest's far creatures
+  std::vector<Zone> buffers;   // written by saves only
+  std::vector<Zone> animated;  // stage places that show a frame each tick
+  Zone farLayer{0, 0, 0, 0};   // drawn into by the forest's far creatures
 };
 
 struct ForestBridgeSoak : ForestBridgeFixture, ::testing::WithParamInterface<int> {
@@ -76,7 +76,7 @@ TEST_P(ForestBridgeSoak, ManyTicksReadInsideTheSheetAndLeaveNoTrail) {
   const Soak soak = Describe(stageNo);
   const Surface sheet = g.s.BACK;
   const int W = sheet.width(), H = sheet.height();
-  std::set<Box> frames;  // every region read as a frame or mask
+  std::set<Zone> frames;  // every region read as a frame or mask
   int failures = 0, cleanChecks = 0;
   long tick = 0;
   auto fail = [&](const std::string& what) {
@@ -84,27 +84,27 @@ TEST_P(ForestBridgeSoak, ManyTicksReadInsideTheSheetAndLeaveNoTrail) {
   };
   iv::SeededRandom seeded;
   stage::WatchTransfers([&](const stage::Transfer& t) {
-    const Box src{t.sx, t.sy, t.w, t.h}, dst{t.dx, t.dy, t.w, t.h};
+    const Zone src{t.sx, t.sy, t.w, t.h}, dst{t.dx, t.dy, t.w, t.h};
     const bool farWindow = stageNo == 5 && t.kind == stage::Transfer::Copy && t.sy >= soak.farLayer.y;
     if (t.kind == stage::Transfer::Save) {
-      if (std::find_if(soak.buffers.begin(), soak.buffers.end(), [&](const Box& b) { return b.key() == dst.key(); }) ==
+      if (std::find_if(soak.buffers.begin(), soak.buffers.end(), [&](const Zone& b) { return b.key() == dst.key(); }) ==
           soak.buffers.end())
         fail("a save into something other than a buffer");
       return;
     }
     if (farWindow) {
       // Only the row below the foot, and only with the camera at its highest.
-      if (!Box{src.x, src.y, src.w, src.h - (g.f.scrollY == 8 ? 1 : 0)}.inside(W, H)) fail("a far window reads outside");
+      if (!Zone{src.x, src.y, src.w, src.h - (g.f.scrollY == 8 ? 1 : 0)}.inside(W, H)) fail("a far window reads outside");
     } else if (!src.inside(W, H)) {
       fail("a read outside the sheet at (" + std::to_string(t.sx) + ", " + std::to_string(t.sy) + ")");
     } else if (t.kind != stage::Transfer::Restore &&
-               std::none_of(soak.buffers.begin(), soak.buffers.end(), [&](const Box& b) { return b.meets(src); })) {
+               std::none_of(soak.buffers.begin(), soak.buffers.end(), [&](const Zone& b) { return b.meets(src); })) {
       frames.insert(src);
     }
-    const Box hit = dst.clipped(W, H);
+    const Zone hit = dst.clipped(W, H);
     // Firework B's launch takes the overlap of the two boxes from A's buffer.
     if (stageNo == 6 && Of(stage::bridge::BoxSaveA).meets(src) && Of(stage::bridge::BoxSaveB).meets(dst)) return;
-    for (const Box& b : soak.buffers)
+    for (const Zone& b : soak.buffers)
       if (hit.w && hit.meets(b)) fail("a drawing over a save-under buffer");
   });
   for (int seed = 1; seed <= 12; ++seed) {
@@ -127,7 +127,7 @@ TEST_P(ForestBridgeSoak, ManyTicksReadInsideTheSheetAndLeaveNoTrail) {
       for (int y = 0; y < stage::VisibleH && failures < 10; ++y)
         for (int x = 0; x < stage::VisibleW; ++x) {
           bool spot = false;
-          for (const Box& b : soak.animated) spot = spot || b.meets({x, y, 1, 1});
+          for (const Zone& b : soak.animated) spot = spot || b.meets({x, y, 1, 1});
           if (!spot && g.s.BACK.at(x, y) != sheet.at(x, y)) {
             fail("a trail left at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
             break;
@@ -135,7 +135,7 @@ TEST_P(ForestBridgeSoak, ManyTicksReadInsideTheSheetAndLeaveNoTrail) {
         }
     }
     // The frames and masks read are as the sheet painted them.
-    for (const Box& f : frames)
+    for (const Zone& f : frames)
       for (int y = f.y; y < f.y + f.h; ++y)
         for (int x = f.x; x < f.x + f.w; ++x)
           if (g.s.BACK.at(x, y) != sheet.at(x, y) && !(stageNo == 5 && soak.farLayer.meets({x, y, 1, 1}))) {

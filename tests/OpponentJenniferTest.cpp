@@ -37,13 +37,13 @@ struct JenniferFixture : OpponentSheetFixture {
 
 // Where a picture lies: from the record before the step or after it, and
 // whether wide attack pictures shift it by oppShiftX.
-enum class At { Before, After };
+enum class JenAt { Before, After };
 
-struct PictureCase {
+struct JenniferCase {
   const char* what;
   std::function<void(JenniferFixture&)> set;
   const SheetSprite& picture;
-  At at;
+  JenAt at;
   bool shifted;
   int dy = 0;
   bool otherSide = false;  // shown turned to the other side
@@ -52,62 +52,62 @@ struct PictureCase {
 }  // namespace
 
 TEST_F(JenniferFixture, EachStateDrawsItsOwnPictureInBothFacings) {
-  const PictureCase cases[] = {
-      {"walk 0", [](auto&) {}, JenWalk[0], At::After, false},
-      {"walk 1", [](auto& t) { t.f.oppWalkFrame = 1; }, JenWalk[1], At::After, false},
-      {"walk 2", [](auto& t) { t.f.oppWalkFrame = 2; }, JenWalk[2], At::After, false},
-      {"walk 3", [](auto& t) { t.f.oppWalkFrame = 3; }, JenWalk[3], At::After, false},
-      {"crouch", [](auto& t) { t.f.oppCrouching = 1; }, JenCrouch, At::After, false},
-      {"rising", [](auto& t) { t.f.oppJumpPhase = JumpRising; }, JenAir, At::After, false},
-      {"falling", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 86; }, JenAir, At::After, false},
-      {"landing", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 146; }, JenCrouch, At::After, false},
-      {"punch", [](auto& t) { t.f.oppState = FighterPunch; }, JenPunch, At::After, true},
+  const JenniferCase cases[] = {
+      {"walk 0", [](auto&) {}, JenWalk[0], JenAt::After, false},
+      {"walk 1", [](auto& t) { t.f.oppWalkFrame = 1; }, JenWalk[1], JenAt::After, false},
+      {"walk 2", [](auto& t) { t.f.oppWalkFrame = 2; }, JenWalk[2], JenAt::After, false},
+      {"walk 3", [](auto& t) { t.f.oppWalkFrame = 3; }, JenWalk[3], JenAt::After, false},
+      {"crouch", [](auto& t) { t.f.oppCrouching = 1; }, JenCrouch, JenAt::After, false},
+      {"rising", [](auto& t) { t.f.oppJumpPhase = JumpRising; }, JenAir, JenAt::After, false},
+      {"falling", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 86; }, JenAir, JenAt::After, false},
+      {"landing", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 146; }, JenCrouch, JenAt::After, false},
+      {"punch", [](auto& t) { t.f.oppState = FighterPunch; }, JenPunch, JenAt::After, true},
       {"crouching punch", [](auto& t) { t.f.oppState = FighterPunch, t.f.oppCrouching = 1; }, JenCrouchPunch,
-       At::After, true},
-      {"kick", [](auto& t) { t.f.oppState = FighterKick; }, JenKick, At::After, true},
+       JenAt::After, true},
+      {"kick", [](auto& t) { t.f.oppState = FighterKick; }, JenKick, JenAt::After, true},
       {"crouching kick", [](auto& t) { t.f.oppState = FighterKick, t.f.oppCrouching = 1; }, JenCrouchKick,
-       At::After, true},
+       JenAt::After, true},
       {"flurry, toggle to 0",
-       [](auto& t) { t.f.oppState = 3, t.f.oppShotX = 1, t.rnd.values = {Picks(5, 15)}; }, JenFlurry[0], At::After,
+       [](auto& t) { t.f.oppState = 3, t.f.oppShotX = 1, t.rnd.values = {Picks(5, 15)}; }, JenFlurry[0], JenAt::After,
        true},
       {"flurry, toggle to 1",
-       [](auto& t) { t.f.oppState = 3, t.f.oppShotX = 0, t.rnd.values = {Picks(5, 15)}; }, JenFlurry[1], At::After,
+       [](auto& t) { t.f.oppState = 3, t.f.oppShotX = 0, t.rnd.values = {Picks(5, 15)}; }, JenFlurry[1], JenAt::After,
        true},
-      {"rush", [](auto& t) { t.f.oppState = 4; }, JenRush, At::Before, true},
-      {"grab 0", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1; }, JenGrab[0], At::After, false},
-      {"grab 1", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1, t.f.oppMoveStep = 1; }, JenGrab[1], At::After,
+      {"rush", [](auto& t) { t.f.oppState = 4; }, JenRush, JenAt::Before, true},
+      {"grab 0", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1; }, JenGrab[0], JenAt::After, false},
+      {"grab 1", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1, t.f.oppMoveStep = 1; }, JenGrab[1], JenAt::After,
        false},
       {"guard",
        [](auto& t) {
          t.f.oppState = FighterHit, t.f.heroHitPower = 2, t.g.c.StrengthLevel = 1, t.rnd.values = {0.0};
        },
-       JenGuard, At::After, false},
-      {"clean hit", [](auto& t) { t.f.oppState = FighterHit, t.f.heroHitPower = 2; }, JenHit, At::After, false},
+       JenGuard, JenAt::After, false},
+      {"clean hit", [](auto& t) { t.f.oppState = FighterHit, t.f.heroHitPower = 2; }, JenHit, JenAt::After, false},
       {"knock-down", [](auto& t) { t.f.oppState = FighterHit, t.f.heroHitPower = 2, t.f.oppHitStreak = 5; },
-       JenKnockDown, At::After, false, 70},
-      {"knock-out", [](auto& t) { t.f.oppState = FighterKO; }, JenKnockDown, At::After, false, 70},
-      {"victory, landed", [](auto& t) { t.f.oppState = FighterVictory; }, JenWalk[0], At::After, false},
-      {"victory, falling", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppY = 86; }, JenAir, At::After, false},
-      {"victory 1", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 1; }, JenVictory[0], At::After,
+       JenKnockDown, JenAt::After, false, 70},
+      {"knock-out", [](auto& t) { t.f.oppState = FighterKO; }, JenKnockDown, JenAt::After, false, 70},
+      {"victory, landed", [](auto& t) { t.f.oppState = FighterVictory; }, JenWalk[0], JenAt::After, false},
+      {"victory, falling", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppY = 86; }, JenAir, JenAt::After, false},
+      {"victory 1", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 1; }, JenVictory[0], JenAt::After,
        false},
-      {"victory 2", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 2; }, JenVictory[1], At::After,
+      {"victory 2", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 2; }, JenVictory[1], JenAt::After,
        false},
-      {"victory 3", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 3; }, JenVictory[2], At::After,
+      {"victory 3", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 3; }, JenVictory[2], JenAt::After,
        false},
-      {"victory 4", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 4; }, JenVictory[3], At::After,
+      {"victory 4", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 4; }, JenVictory[3], JenAt::After,
        false},
       {"victory 5, turned",
        [](auto& t) {
          t.f.oppState = FighterVictory, t.f.oppMoveTicks = 5, t.f.oppFacing = t.f.oppFacing == 0 ? FacingOffset : 0;
        },
-       JenVictory[3], At::After, false, 0, true},
-      {"victory 7", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 7; }, JenVictory[3], At::After,
+       JenVictory[3], JenAt::After, false, 0, true},
+      {"victory 7", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 7; }, JenVictory[3], JenAt::After,
        false},
       {"time-up stance", [](auto& t) { t.f.oppState = FighterTimeOver, t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 2; },
-       JenWalk[2], At::After, false},
+       JenWalk[2], JenAt::After, false},
   };
   for (const bool right : {true, false}) {
-    for (const PictureCase& c : cases) {
+    for (const JenniferCase& c : cases) {
       SCOPED_TRACE(testing::Message() << c.what << (right ? ", facing right" : ", facing left"));
       Stand(right);
       c.set(*this);
@@ -115,8 +115,8 @@ TEST_F(JenniferFixture, EachStateDrawsItsOwnPictureInBothFacings) {
       if (rnd.values.empty()) rnd.values = {0.99, 0.99, 0.99};
       const int x0 = f.oppX, y0 = f.oppY;
       Step();
-      const int x = (c.at == At::Before ? x0 : f.oppX) - (c.shifted ? f.oppShiftX : 0);
-      const int y = (c.at == At::Before ? y0 : f.oppY) + c.dy;
+      const int x = (c.at == JenAt::Before ? x0 : f.oppX) - (c.shifted ? f.oppShiftX : 0);
+      const int y = (c.at == JenAt::Before ? y0 : f.oppY) + c.dy;
       EXPECT_TRUE(DrewAt(c.picture, c.otherSide ? !right : right, x, y));
     }
   }

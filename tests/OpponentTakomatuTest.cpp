@@ -38,13 +38,13 @@ struct TakomatuFixture : OpponentSheetFixture {
   }
 };
 
-enum class At { Before, After };
+enum class TakAt { Before, After };
 
-struct PictureCase {
+struct TakomatuCase {
   const char* what;
   std::function<void(TakomatuFixture&)> set;
   const SheetSprite& picture;
-  At at;
+  TakAt at;
   int dx = 0, dy = 0;
   bool tentacle = false;  // drawn at oppX + oppShiftX
 };
@@ -52,61 +52,61 @@ struct PictureCase {
 }  // namespace
 
 TEST_F(TakomatuFixture, EachStateDrawsItsOwnPictureInBothFacings) {
-  const PictureCase cases[] = {
-      {"walk 0", [](auto&) {}, TakWalk[0], At::After},
-      {"walk 1", [](auto& t) { t.f.oppWalkFrame = 1; }, TakWalk[1], At::After},
-      {"walk 2", [](auto& t) { t.f.oppWalkFrame = 2; }, TakWalk[2], At::After},
+  const TakomatuCase cases[] = {
+      {"walk 0", [](auto&) {}, TakWalk[0], TakAt::After},
+      {"walk 1", [](auto& t) { t.f.oppWalkFrame = 1; }, TakWalk[1], TakAt::After},
+      {"walk 2", [](auto& t) { t.f.oppWalkFrame = 2; }, TakWalk[2], TakAt::After},
       // A walk frame an earlier bout left above his last reads as his first.
-      {"walk 3, left over", [](auto& t) { t.f.oppWalkFrame = 3; }, TakWalk[0], At::After},
-      {"crouch", [](auto& t) { t.f.oppCrouching = 1; }, TakCrouch, At::After},
-      {"rising", [](auto& t) { t.f.oppJumpPhase = JumpRising; }, TakRising, At::After},
-      {"falling", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 56; }, TakCrouch, At::After},
-      {"landing", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 116; }, TakCrouch, At::After},
-      {"wind-up", [](auto& t) { t.f.oppState = 1; }, TakWindUp, At::After},
-      {"strike body", [](auto& t) { t.f.oppState = 1, t.f.oppMoveStep = 1; }, TakStrike, At::After},
-      {"punch tentacle", [](auto& t) { t.f.oppState = 1, t.f.oppMoveStep = 1; }, TakTentaclePunch, At::After, 0, 20,
+      {"walk 3, left over", [](auto& t) { t.f.oppWalkFrame = 3; }, TakWalk[0], TakAt::After},
+      {"crouch", [](auto& t) { t.f.oppCrouching = 1; }, TakCrouch, TakAt::After},
+      {"rising", [](auto& t) { t.f.oppJumpPhase = JumpRising; }, TakRising, TakAt::After},
+      {"falling", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 56; }, TakCrouch, TakAt::After},
+      {"landing", [](auto& t) { t.f.oppJumpPhase = JumpFalling, t.f.oppY = 116; }, TakCrouch, TakAt::After},
+      {"wind-up", [](auto& t) { t.f.oppState = 1; }, TakWindUp, TakAt::After},
+      {"strike body", [](auto& t) { t.f.oppState = 1, t.f.oppMoveStep = 1; }, TakStrike, TakAt::After},
+      {"punch tentacle", [](auto& t) { t.f.oppState = 1, t.f.oppMoveStep = 1; }, TakTentaclePunch, TakAt::After, 0, 20,
        true},
-      {"kick tentacle", [](auto& t) { t.f.oppState = 2, t.f.oppMoveStep = 1; }, TakTentacleKick, At::After, 0, 10,
+      {"kick tentacle", [](auto& t) { t.f.oppState = 2, t.f.oppMoveStep = 1; }, TakTentacleKick, TakAt::After, 0, 10,
        true},
-      {"ink release", [](auto& t) { t.f.oppState = 3, t.f.oppMoveStep = 1; }, TakStrike, At::After},
-      {"flight 0", [](auto& t) { t.f.oppState = 4; }, TakFlight[0], At::After},
+      {"ink release", [](auto& t) { t.f.oppState = 3, t.f.oppMoveStep = 1; }, TakStrike, TakAt::After},
+      {"flight 0", [](auto& t) { t.f.oppState = 4; }, TakFlight[0], TakAt::After},
       {"flight 3",
        [](auto& t) { t.f.oppState = 4, t.f.oppMoveStep = 3, t.f.oppMoveTicks = 30, t.f.oppFlightFrame = 3; },
-       TakFlight[3], At::After},
-      {"grab 0", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1; }, TakGrab[0], At::After},
-      {"grab 1", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1, t.f.oppMoveStep = 1; }, TakGrab[1], At::After},
+       TakFlight[3], TakAt::After},
+      {"grab 0", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1; }, TakGrab[0], TakAt::After},
+      {"grab 1", [](auto& t) { t.f.oppState = 5, t.f.oppTouching = 1, t.f.oppMoveStep = 1; }, TakGrab[1], TakAt::After},
       {"guard",
        [](auto& t) {
          t.f.oppState = FighterHit, t.f.heroHitPower = 2, t.g.c.StrengthLevel = 1, t.rnd.values = {0.0};
        },
-       TakGuard, At::After},
-      {"clean hit", [](auto& t) { t.f.oppState = FighterHit, t.f.heroHitPower = 2; }, TakHit, At::After},
+       TakGuard, TakAt::After},
+      {"clean hit", [](auto& t) { t.f.oppState = FighterHit, t.f.heroHitPower = 2; }, TakHit, TakAt::After},
       {"knock-down", [](auto& t) { t.f.oppState = FighterHit, t.f.heroHitPower = 2, t.f.oppHitStreak = 5; },
-       TakKnockDown, At::After, 0, 40},
-      {"knock-out", [](auto& t) { t.f.oppState = FighterKO; }, TakKnockDown, At::After, 0, 40},
-      {"victory, landed", [](auto& t) { t.f.oppState = FighterVictory; }, TakWalk[0], At::After},
-      {"victory, falling", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppY = 56; }, TakCrouch, At::After},
+       TakKnockDown, TakAt::After, 0, 40},
+      {"knock-out", [](auto& t) { t.f.oppState = FighterKO; }, TakKnockDown, TakAt::After, 0, 40},
+      {"victory, landed", [](auto& t) { t.f.oppState = FighterVictory; }, TakWalk[0], TakAt::After},
+      {"victory, falling", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppY = 56; }, TakCrouch, TakAt::After},
       {"victory dance 0", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 1; }, TakVictoryCycle[0],
-       At::After},
+       TakAt::After},
       {"victory dance 2",
        [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 1, t.f.oppMoveStep = 2; }, TakVictoryCycle[2],
-       At::After},
-      {"victory bow", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 2; }, TakVictoryBow, At::After},
+       TakAt::After},
+      {"victory bow", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 2; }, TakVictoryBow, TakAt::After},
       {"victory last", [](auto& t) { t.f.oppState = FighterVictory, t.f.oppMoveTicks = 3; }, TakVictoryLast,
-       At::After},
+       TakAt::After},
       {"time-up stance", [](auto& t) { t.f.oppState = FighterTimeOver, t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 1; },
-       TakWalk[1], At::After},
+       TakWalk[1], TakAt::After},
   };
   for (const bool right : {true, false}) {
-    for (const PictureCase& c : cases) {
+    for (const TakomatuCase& c : cases) {
       SCOPED_TRACE(testing::Message() << c.what << (right ? ", facing right" : ", facing left"));
       Stand(right);
       c.set(*this);
       if (rnd.values.empty()) rnd.values = {0.99, 0.99, 0.99};
       const int x0 = f.oppX, y0 = f.oppY, shift = f.oppShiftX;
       Step();
-      const int x = (c.at == At::Before ? x0 : f.oppX) + (c.tentacle ? shift : 0) + c.dx;
-      const int y = (c.at == At::Before ? y0 : f.oppY) + c.dy;
+      const int x = (c.at == TakAt::Before ? x0 : f.oppX) + (c.tentacle ? shift : 0) + c.dx;
+      const int y = (c.at == TakAt::Before ? y0 : f.oppY) + c.dy;
       EXPECT_TRUE(DrewAt(c.picture, right, x, y));
     }
   }

@@ -21,14 +21,14 @@ using namespace iv;
 
 namespace {
 
-struct Sheet {
+struct RegionSheet {
   const char* name;
   int w, h;
   const SheetSprite* regions;
   std::size_t count;
 };
 
-const Sheet kSheets[] = {
+const RegionSheet kSheets[] = {
     {"DORBMP", DorbmpW, DorbmpH, kDorbmpRegions, std::size(kDorbmpRegions)},
     {"MUTBMP", MutbmpW, MutbmpH, kMutbmpRegions, std::size(kMutbmpRegions)},
     {"KUMBMP", KumbmpW, KumbmpH, kKumbmpRegions, std::size(kKumbmpRegions)},
@@ -46,14 +46,14 @@ struct OpponentSheet {
 const OpponentSheet kOpponentSheets[] = {{1, MutShadowStrip}, {2, JenShadowStrip}, {3, TakShadowStrip},
                                          {4, KumShadowStrip}, {5, IyoShadowStrip}, {6, VdlShadowStrip}};
 
-struct Rect {
+struct Patch {
   std::string what;
   int x, y, w, h;
 };
 
 // Every rectangle a region occupies: picture and mask, in each facing set.
-std::vector<Rect> Footprint(const SheetSprite& r) {
-  std::vector<Rect> out;
+std::vector<Patch> Footprint(const SheetSprite& r) {
+  std::vector<Patch> out;
   for (int dx : {0, int(FacingOffset)}) {
     if (dx && !r.faced) continue;
     const std::string tag = std::string(r.name) + (dx ? " (other facing)" : "");
@@ -63,7 +63,7 @@ std::vector<Rect> Footprint(const SheetSprite& r) {
   return out;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool Overlap(const Patch& a, const Patch& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
@@ -80,9 +80,9 @@ bool IsWhite(Pixel p) { return (p & 0xFFFFFFu) == 0xFFFFFFu; }
 }  // namespace
 
 TEST(RegionTables, EveryRegionLiesInsideItsSheet) {
-  for (const Sheet& s : kSheets)
+  for (const RegionSheet& s : kSheets)
     for (std::size_t i = 0; i < s.count; ++i)
-      for (const Rect& r : Footprint(s.regions[i])) {
+      for (const Patch& r : Footprint(s.regions[i])) {
         EXPECT_GT(r.w, 0) << s.name << " " << r.what;
         EXPECT_GT(r.h, 0) << s.name << " " << r.what;
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= s.w && r.y + r.h <= s.h)
@@ -91,10 +91,10 @@ TEST(RegionTables, EveryRegionLiesInsideItsSheet) {
 }
 
 TEST(RegionTables, NoRegionIsPaintedOverAnother) {
-  for (const Sheet& s : kSheets) {
-    std::vector<Rect> all;
+  for (const RegionSheet& s : kSheets) {
+    std::vector<Patch> all;
     for (std::size_t i = 0; i < s.count; ++i)
-      for (const Rect& r : Footprint(s.regions[i])) all.push_back(r);
+      for (const Patch& r : Footprint(s.regions[i])) all.push_back(r);
     for (std::size_t a = 0; a < all.size(); ++a)
       for (std::size_t b = a + 1; b < all.size(); ++b)
         EXPECT_FALSE(Overlap(all[a], all[b])) << s.name << ": " << all[a].what << " and " << all[b].what;
@@ -135,7 +135,7 @@ TEST(PaintedSheets, TheRowsAboveEachShadowStripAreWhite) {
 }
 
 TEST(PaintedSheets, MasksAgreeWithTheirPictures) {
-  for (const Sheet& s : kSheets) {
+  for (const RegionSheet& s : kSheets) {
     const Surface img = LoadSheet(s.name);
     ASSERT_EQ(img.width(), s.w) << s.name;
     ASSERT_EQ(img.height(), s.h) << s.name;
@@ -208,15 +208,15 @@ TEST(RegionTables, StoryFramesOfTheLastThreeOpponentsArePainted) {
       {"VDLBMP", "shock frame 910", 1058, 910, 100, 130, false},
   };
   for (const Read& r : reads) {
-    const Sheet* sheet = nullptr;
-    for (const Sheet& s : kSheets)
+    const RegionSheet* sheet = nullptr;
+    for (const RegionSheet& s : kSheets)
       if (std::string(s.name) == r.sheet) sheet = &s;
     ASSERT_NE(sheet, nullptr) << r.sheet;
     for (int dx : {0, int(FacingOffset)}) {
       if (dx && !r.faced) continue;
       bool found = false;
       for (std::size_t i = 0; i < sheet->count && !found; ++i)
-        for (const Rect& f : Footprint(sheet->regions[i]))
+        for (const Patch& f : Footprint(sheet->regions[i]))
           if (f.x == r.x + dx && f.y == r.y && f.w == r.w && f.h == r.h) found = true;
       EXPECT_TRUE(found) << r.sheet << " " << r.what << (dx ? " (facing right)" : "");
     }

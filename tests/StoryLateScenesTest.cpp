@@ -39,7 +39,7 @@ struct LateScenes : StoryFixture {
 };
 
 // Full-width: the Japanese punctuation, kana and kanji, and the full-width forms.
-bool FullWidth(char32_t c) {
+bool JapaneseFullWidth(char32_t c) {
   return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF01 && c <= 0xFF60);
 }
 std::u32string Decode(const std::string& s) {
@@ -231,7 +231,7 @@ TEST(LateSceneLines, EverySlotHasAFullWidthLineOfItsLength) {
         ASSERT_NE(line, nullptr) << lines->scene << " " << slot.slot;
         EXPECT_EQ(CharCount(line->text), slot.length) << lines->scene << " " << slot.slot << " " << line->text;
         for (char32_t c : Decode(line->text))
-          EXPECT_TRUE(FullWidth(c)) << lines->scene << " " << slot.slot << " U+" << std::hex << unsigned(c);
+          EXPECT_TRUE(JapaneseFullWidth(c)) << lines->scene << " " << slot.slot << " U+" << std::hex << unsigned(c);
         EXPECT_EQ(line->speaker, slot.kind == 0 || slot.kind == 2 ? "Dorrik" : names[n - 4]) << lines->scene;
       }
     }

@@ -34,15 +34,15 @@ struct VivPictureTable : OpponentFixture {
   }
 };
 
-struct Expect {
+struct VivExpect {
   const SheetSprite* picture;
   bool otherSet;  // her set facing right
 };
-using Picture = std::function<Expect(bool right)>;
-Picture Faced(const SheetSprite& r) { return [&r](bool right) { return Expect{&r, right}; }; }
-Picture Fixed(const SheetSprite& r) { return [&r](bool) { return Expect{&r, false}; }; }
+using Picture = std::function<VivExpect(bool right)>;
+Picture Faced(const SheetSprite& r) { return [&r](bool right) { return VivExpect{&r, right}; }; }
+Picture Fixed(const SheetSprite& r) { return [&r](bool) { return VivExpect{&r, false}; }; }
 Picture ByFacing(const SheetSprite& whenRight, const SheetSprite& whenLeft) {
-  return [&](bool right) { return Expect{right ? &whenRight : &whenLeft, right}; };
+  return [&](bool right) { return VivExpect{right ? &whenRight : &whenLeft, right}; };
 }
 
 using Place = std::function<Box(const FightRecord& after, const SheetSprite& picture)>;
@@ -51,7 +51,7 @@ Box Down(const FightRecord& a, const SheetSprite& r) { return {a.oppX, a.oppY + 
 // The limb: oppShiftX of its strip at (oppShotX, oppShotY).
 Box Limb(const FightRecord& a, const SheetSprite& r) { return {a.oppShotX, a.oppShotY, a.oppShiftX, r.h}; }
 
-struct Case {
+struct VivCase {
   const char* what;
   std::function<void(VivPictureTable&)> setUp;
   int frames;
@@ -90,7 +90,7 @@ void Victory(VivPictureTable& t) {
 }
 
 TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
-  const Case cases[] = {
+  const VivCase cases[] = {
       {"standing, first frame", [](auto&) {}, 1, Faced(MutWalk[0]), AtCell, {}},
       {"standing, second frame: the walk frame turns over", [](auto&) {}, 2, Faced(MutWalk[1]), AtCell, {}},
       {"standing, fourth frame", [](auto&) {}, 4, Faced(MutWalk[3]), AtCell, {}},
@@ -123,7 +123,7 @@ TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       // flies on from there after the picture.
       {"thrown",
        [](auto& t) { Start(t, FighterThrown), t.f.oppMoveTicks = 0, t.HeroAt(t.right ? 200 : 400, 176); }, 1,
-       [](bool right) { return Expect{&MutKnockDown, !right}; },
+       [](bool right) { return VivExpect{&MutKnockDown, !right}; },
        [](const FightRecord& a, const SheetSprite& r) {
          return Box{a.oppX - 16 * a.oppDirX, a.oppY + 30 + 80, r.w, r.h};
        },
@@ -137,7 +137,7 @@ TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"time over", [](auto& t) { Start(t, FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 3; }, 1,
        Faced(MutWalk[3]), AtCell, {}},
   };
-  for (const Case& c : cases) {
+  for (const VivCase& c : cases) {
     for (const bool facingRight : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.what << (facingRight ? ", facing right" : ", facing left"));
       ResetAtFight(f);
@@ -153,7 +153,7 @@ TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
         }
         Step();
       }
-      const Expect e = c.picture(facingRight);
+      const VivExpect e = c.picture(facingRight);
       const Box want = c.at(f, *e.picture);
       const Pixel atCell = g.s.PP.at(want.x + want.w / 2, want.y + want.h / 2);
       EXPECT_EQ(Find(g.s.PP, colours.shows(*e.picture, e.otherSet)), want)
