@@ -29,9 +29,10 @@ if [ -f tests/soak/CMakeLists.txt ]; then
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
-# Twice as many tests as processors: the real-window ones mostly wait.
+# Twice as many tests as processors: the real-window ones mostly wait. The
+# soak runs once, in the sanitized build, which checks all it checks here.
 suite=0
-ctest --test-dir build --output-on-failure -j "$((jobs * 2))" || suite=$?
+ctest --test-dir build --output-on-failure -j "$((jobs * 2))" ${soak:+-LE soak} || suite=$?
 if [ -n "$soak" ]; then
   sanitizer=0
   wait "$soak" || sanitizer=$?
