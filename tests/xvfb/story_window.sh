@@ -79,13 +79,21 @@ if [ "$run" = skipped ]; then
   sleep 2.5   # past the walk-in, in the caption's phase
   "$xdrive" click $((cx + 300)) $((cy + 200))
   # The 17-tick wipe is about a second; unskipped, the scene would go on for
-  # 13 s more, so the stage must show well before that.
-  clicked=$(date +%s)
+  # 13 s more, so the stage must show well before that. On a loaded machine
+  # the scene can start late, and a click in its first ticks is refused as
+  # it should be, so one more follows each second and a half.
+  clicked=$(date +%s.%N) clicks=1 last=$clicked
+  since() { awk -v a="$1" -v b="$(date +%s.%N)" 'BEGIN{print b - a}'; }
   stage_shows() { shoot_client "$shots/06-skipped.png"; [ "$(nonblack "$shots/06-skipped.png")" -gt 180000 ]; }
   until stage_shows; do
-    [ $(($(date +%s) - clicked)) -lt 8 ] || fail "the click did not skip to the fight"
+    awk -v t="$(since "$clicked")" 'BEGIN{exit !(t < 8)}' || fail "the click did not skip to the fight"
+    if awk -v t="$(since "$last")" 'BEGIN{exit !(t > 1.5)}'; then
+      "$xdrive" click $((cx + 300)) $((cy + 200))
+      clicks=$((clicks + 1)) last=$(date +%s.%N)
+    fi
     sleep 0.1
   done
+  echo "the stage showed $(since "$clicked") s after the first of $clicks clicks"
   stop
 fi
 echo "story window: the $run run passed"
