@@ -21,7 +21,8 @@ nonblack() { field "$1" "$work/f.png"; compare -metric AE "$work/f.png" "$work/b
 white() { field "$1" "$work/f.png"; convert "$work/f.png" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:; }
 # A new run from the title; true once Viv-Ivuvavu is the first opponent.
 scenario_against_viv() {
-  for _ in $(seq ${ATTEMPTS:-24}); do
+  # She comes up one time in six: 40 tries miss her once in 1,500 runs.
+  for _ in $(seq ${ATTEMPTS:-40}); do
     start
     leave_title
     choose_scenario  # lit on entry; a second Enter would skip the scene
