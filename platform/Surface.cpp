@@ -31,10 +31,7 @@ void Surface::resize(int width, int height, Pixel fill) {
   buf_.px.assign(std::size_t(w_) * std::size_t(h_), fill);
   buf_.drawn.assign(std::size_t(h_), Span{});
   lineage_ = Lineage{};
-  if (!changes_.empty()) {
-    changes_.clear();
-    keepChangesFromNow();
-  }
+  if (!changes_.empty()) keepChangesFromNow();
   if (visible_) shownBuf_ = buf_;
 }
 
@@ -53,19 +50,18 @@ void Surface::keepChange(int y, int x0, int x1) {
   if (c.count > 0) {
     // One that overlaps or touches the newest joins it, so a masked sprite
     // or a save and restore side by side take one place.
-    Change& newest = c.ring[std::size_t((c.first + c.count - 1) & (RowChanges::Kept - 1))];
+    Change& newest = c.at(c.count - 1);
     if (x0 <= newest.columns.x1 && newest.columns.x0 <= x1) {
-      newest = {stamp_, {std::min(x0, newest.columns.x0), std::max(x1, newest.columns.x1)}};
+      newest = {stamp_, Hull(newest.columns, {x0, x1})};
       return;
     }
   }
   if (c.count == RowChanges::Kept) {
-    c.keptAfter = c.ring[std::size_t(c.first)].stamp;
+    c.keptAfter = c.at(0).stamp;
     c.first = (c.first + 1) & (RowChanges::Kept - 1);
     --c.count;
   }
-  c.ring[std::size_t((c.first + c.count) & (RowChanges::Kept - 1))] = {stamp_, {x0, x1}};
-  ++c.count;
+  c.at(c.count++) = {stamp_, {x0, x1}};
 }
 
 int Surface::changedSince(int y, std::uint64_t since, Span* out) const {
@@ -73,7 +69,7 @@ int Surface::changedSince(int y, std::uint64_t since, Span* out) const {
   if (since < c.keptAfter) return -1;
   int n = 0;
   for (int i = c.count - 1; i >= 0; --i) {
-    const Change& k = c.ring[std::size_t((c.first + i) & (RowChanges::Kept - 1))];
+    const Change& k = c.at(i);
     if (k.stamp <= since) break;
     out[n++] = k.columns;
   }

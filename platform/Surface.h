@@ -126,9 +126,12 @@ class Surface {
   };
   struct RowChanges {
     static constexpr int Kept = 16;  // a power of two
-    std::array<Change, Kept> ring;  // the newest at (first + count - 1) % Kept
+    std::array<Change, Kept> ring;
     int first = 0, count = 0;
     std::uint64_t keptAfter = 0;  // every change stamped later is in the ring
+    // The i-th kept change, oldest first.
+    Change& at(int i) { return ring[std::size_t((first + i) & (Kept - 1))]; }
+    const Change& at(int i) const { return ring[std::size_t((first + i) & (Kept - 1))]; }
   };
 
   void noteDrawn(int y, int x0, int x1) {
