@@ -23,7 +23,13 @@ i16 PlayWave(Game& g, const std::string& name) {
 i16 StartBgm(Game& g, const std::string& path) {
   if (g.soundOff()) return 0;
   if (!g.c.OpenMidiFile.empty()) StopBgm(g);
-  if (!g.pf.system->fileExists(path)) return -1;
+  // A path with no file under it (or a folder, a FIFO, a device) is
+  // remembered as failed too: the tick would otherwise look it up again
+  // every 55 ms for as long as the scene lasts.
+  if (!g.pf.system->fileExists(path)) {
+    g.c.BgmFailedFile = path;
+    return -1;
+  }
   const int opened = g.pf.sequencer->open(path);
   if (g.pf.sequencer->play(path) == SeqErrPortInUse) return -1;
   // Remembered whatever the answer; a file that failed is not tried again by

@@ -65,14 +65,32 @@ TEST_F(SoundFixture, SoundOffThenASceneChangeThenOn) {
   EXPECT_EQ(log, (std::vector<std::string>{"open " + B(), "play " + B()}));
 }
 
-TEST_F(SoundFixture, MissingFileAndBusyPortAreRetriedSilently) {
-  g.c.BgmTable[0] = dir.file("none.mid");
-  StartSceneMusic(g, 0);
-  EXPECT_TRUE(log.empty());
-  EXPECT_EQ(g.c.OpenMidiFile, "");
-  hp.runTicks(5);
-  EXPECT_TRUE(log.empty());
+TEST_F(SoundFixture, AnEntryWithNoPlayableFileIsLookedUpOnceAScene) {
+  ::mkfifo(dir.file("fifo.mid").c_str(), 0600);
+  std::filesystem::create_directory(dir.file("folder.mid"));
+  std::filesystem::create_symlink("/dev/null", dir.file("device.mid"));
+  for (const char* name : {"none.mid", "folder.mid", "fifo.mid", "device.mid"}) {
+    SCOPED_TRACE(name);
+    g.c.BgmTable[2] = dir.file(name);
+    hp.system.lookups = 0;
+    log.clear();
+    StartSceneMusic(g, 2);
+    hp.runTicks(200);
+    EXPECT_EQ(hp.system.lookups, 1);
+    EXPECT_TRUE(log.empty());  // the sequencer never saw it
+    EXPECT_EQ(g.c.OpenMidiFile, "");
+    // The next scene's start looks again, so a file put there meanwhile plays.
+    StartSceneMusic(g, 2);
+    EXPECT_EQ(hp.system.lookups, 2);
+  }
+  std::filesystem::copy_file(A(), dir.file("none.mid"));
+  log.clear();
+  g.c.BgmTable[2] = dir.file("none.mid");
+  StartSceneMusic(g, 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"open " + dir.file("none.mid"), "play " + dir.file("none.mid")}));
+}
 
+TEST_F(SoundFixture, ABusyPortIsRetriedSilently) {
   g.c.BgmTable[0] = A();
   hp.sequencer.portBusy = true;
   StartSceneMusic(g, 0);

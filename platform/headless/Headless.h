@@ -19,6 +19,7 @@ class FakeSystem : public System {
   int screenWidth() const override { return width; }
   int screenHeight() const override { return height; }
   bool fileExists(const std::string& path) const override {
+    ++lookups;
     return existing.count(path) ? existing.at(path) : System::fileExists(path);
   }
   Date today() const override { return date; }
@@ -28,6 +29,7 @@ class FakeSystem : public System {
   int width = 1024, height = 768;
   Date date{1997, 4, 1};
   std::map<std::string, bool> existing;  // overrides of the real file test
+  mutable int lookups = 0;                // file tests asked for
 };
 
 // Every call, in order, as text: "open <path>", "play <path>", ...
