@@ -18,6 +18,9 @@ SdlAudio::SdlAudio() {
   // SDL's own SIGINT and SIGTERM handlers would swallow them: the game ends
   // on them itself, as a close answered Yes (EndSignals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // MIDI plays through FluidSynth. The mixer's Timidity player would read a
+  // "timidity.cfg" from the folder the game was started in, and follow it.
+  SDL_SetHint("SDL_MIXER_DISABLE_TIMIDITY", "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   Mix_Init(MIX_INIT_MID);
   Mix_SetSoundFonts(kSoundFont);
