@@ -42,6 +42,15 @@ void SortRanking(Common& c) {
       if (RanksBelow(c, a, b)) SwapRows(c, a, b);
 }
 
+void OrderReadRanking(Common& c) {
+  for (int n = 0; n + 1 < RankRows; ++n)
+    if (RanksBelow(c, n, n + 1)) {
+      // Sorting rows already in order could still trade equal ones.
+      SortRanking(c);
+      return;
+    }
+}
+
 i16 PlaceOf(const Common& c, i16 score) {
   i16 place = RankRows;
   for (int n = RankRows - 1; n >= 0; --n)

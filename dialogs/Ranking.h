@@ -17,6 +17,10 @@ namespace iv {
 // end in whatever order its exchanges leave them (two equal rows can trade
 // places at each opening of the view).
 void SortRanking(Common& c);
+// Rows read from the settings file, put in the ranking's order where a hand
+// edit left them out of it, before any score is checked against the fifth;
+// rows already in order (all the game writes) are left exactly as they are.
+void OrderReadRanking(Common& c);
 // The place 1..5 that a score reaches: an equal score counts as reached.
 i16 PlaceOf(const Common& c, i16 score);
 // "000000": six digits with leading zeros.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dialogs/Ranking.h"
 #include "platform/Profile.h"
 
 namespace iv {
@@ -120,6 +121,7 @@ void ReadStartupSettings(Game& g) {
   for (int n = 0; n < RankRows; ++n) c.RankDate[std::size_t(n)] = ReadTextKey(g, "SCORE", Numbered("R", n, "DATE"), 256);
   for (int n = 0; n < RankRows; ++n) c.RankStage[std::size_t(n)] = ReadNumberKey(g, "SCORE", Numbered("R", n, "STAGE"), 10);
   for (int n = 0; n < RankRows; ++n) c.RankScore[std::size_t(n)] = ReadNumberKey(g, "SCORE", Numbered("R", n, "SCORE"), 256);
+  OrderReadRanking(c);
   c.MenuLanguage = ReadNumberKey(g, "MODE", "MENU", 256);
   c.FlashMode = ReadNumberKey(g, "MODE", "FLASH", 256);
   if (c.FlashMode > 3) c.FlashMode = 0;  // a negative value stays as read

@@ -209,3 +209,28 @@ TEST_F(RankingFixture, GameRankingOpensTheViewOnlyWhereDialogsMay) {
   OpenRanking(g);
   EXPECT_EQ(hp.ui.rankingShows, 1);
 }
+
+TEST_F(RankingFixture, RowsAHandEditLeftOutOfOrderAreOrderedAsTheyAreRead) {
+  const auto file = [&](std::initializer_list<Row> rows) {
+    std::string s = "[SCORE]\n";
+    int n = 0;
+    for (const Row& r : rows) {
+      const std::string k = "R" + std::to_string(n);
+      s += k + "NAME=" + r.name + "\n" + k + "DATE=96/01/0" + std::to_string(n + 1) + "\n" + k +
+           "STAGE=" + std::to_string(r.stage) + "\n" + k + "SCORE=" + std::to_string(r.score) + "\n";
+      ++n;
+    }
+    dir.write("RURUVO.ini", s);
+    ReadStartupSettings(g);
+  };
+  // The best score in the fifth row: the entry made way for a new one with
+  // it, and a fifth row of 32767 turned every score away.
+  file({{300, 3, "c"}, {200, 2, "d"}, {32767, 6, "best"}, {400, 4, "b"}, {500, 5, "a"}});
+  EXPECT_EQ(Rows(), "32767/6 best, 500/5 a, 400/4 b, 300/3 c, 200/2 d");
+  EXPECT_EQ(g.c.RankDate[0], "96/01/03");  // a row moves whole
+  EXPECT_EQ(Enter(250, 1, "new"), "5");
+  EXPECT_EQ(Rows(), "32767/6 best, 500/5 a, 400/4 b, 300/3 c, 250/1 new");
+  // Rows in order stay as they were written, equal ones included.
+  file({{500, 3, "a"}, {300, 2, "x"}, {300, 2, "y"}, {300, 2, "z"}, {100, 1, "e"}});
+  EXPECT_EQ(Rows(), "500/3 a, 300/2 x, 300/2 y, 300/2 z, 100/1 e");
+}
