@@ -22,12 +22,14 @@ class FakeSystem : public System {
     return existing.count(path) ? existing.at(path) : System::fileExists(path);
   }
   Date today() const override { return date; }
+  void tellTerminal(const std::string& line) override { terminal.push_back(line); }
 
   bool otherCopyRunning = false;
   std::string folder = "./";
   int width = 1024, height = 768;
   Date date{1997, 4, 1};
   std::map<std::string, bool> existing;  // overrides of the real file test
+  std::vector<std::string> terminal;      // lines told to the terminal
 };
 
 // Every call, in order, as text: "open <path>", "play <path>", ...
