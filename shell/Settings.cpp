@@ -90,7 +90,7 @@ void TellSettingsCannotBeKept(Game& g, ProfileFault fault) {
                             "; settings changed now will not be kept.");
   // A program told to end (a signal) goes on ending: no one is there to answer.
   if (g.form1.ended) return;
-  g.form1.settingsLossText = "The settings file\r" + path + "\r" + reason + ".\r\rSettings changed now will not be kept.";
+  g.form1.settingsLossText = "The settings file\r" + path + "\r" + reason + ", so settings changed now will not be kept.";
   const i16 asked = g.c.MessageNo;
   g.c.MessageNo = MessageSettingsLost;
   Form13(g);
