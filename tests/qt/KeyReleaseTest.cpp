@@ -1,7 +1,8 @@
 // A key that answers a dialog on its press gives the main window no release:
 // the game-over screen, which answers a release by going to the title, stays
 // as it was after Esc or Enter closed the quit question, a message box, the
-// About box or the high-score entry; a key pressed and released in the main window still answers.
+// About box, the high-score entry or the music changer; a key pressed and
+// released in the main window still answers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/MusicChanger.h"
 #include "dialogs/Ranking.h"
 #include "platform/headless/Headless.h"
 #include "platform/qt/QtDesktop.h"
@@ -62,6 +64,7 @@ TEST(KeyRelease, OnlyAReleaseWhosePressCameToTheMainWindowReachesTheGame) {
        false},
       {"Esc on the About box", [](Game& g, QtUi&) { FORM11(g); }, Qt::Key_Escape, false},
       {"Enter on the high-score entry", [](Game& g, QtUi&) { Form23(g); }, Qt::Key_Return, false},
+      {"Esc on the music changer", [](Game& g, QtUi&) { ShowMusicChanger(g); }, Qt::Key_Escape, false},
       {"Esc pressed and released in the main window", nullptr, Qt::Key_Escape, true},
       {"X pressed and released in the main window", nullptr, Qt::Key_X, true},
   };
