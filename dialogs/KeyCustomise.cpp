@@ -122,10 +122,13 @@ void KeyCustomiser::SaveKeys() {
   // 1. A set with a shared key is refused without a word.
   if (sharedKey()) return;
   // 2. In action order: " 0" .. " 6".
+  // One replacement of the file: never two actions on one key.
+  SettingsWrites w(g_);
   for (int i = 0; i < KeyActions; ++i) {
-    WriteBlankLedKey(g_, "KEYBOAD", std::string(" ").append(std::to_string(i)), keyCodes[std::size_t(i)]);
+    w.blankLed("KEYBOAD", std::string(" ").append(std::to_string(i)), keyCodes[std::size_t(i)]);
     g_.c.KeyTable[std::size_t(i)] = keyCodes[std::size_t(i)];
   }
+  w.save();
   // 3.
   closed_ = true;
   ++version_;

@@ -320,10 +320,13 @@ void MusicChanger::RefreshDrivesOnKey() { readDrives(); }
 void MusicChanger::SaveBgmTable() {
   // 1. All thirteen, in entry order; a scene without a file as the program's
   // folder. A file inside the program's folder is stored relative to it.
+  // One replacement of the file, and a refused one is told.
+  SettingsWrites w(g_);
   for (int i = 0; i < MusicEntries; ++i) {
     g_.c.BgmTable[std::size_t(i)] = BgmDraft[std::size_t(i)];
-    WriteTextKey(g_, "MIDI", BgmKey(i), MusicEntryOf(g_, g_.c.BgmTable[std::size_t(i)]));
+    w.text("MIDI", BgmKey(i), MusicEntryOf(g_, g_.c.BgmTable[std::size_t(i)]));
   }
+  w.save();
   // 2.
   close();
   // 3. A paused fight: its resume starts the stage's music.

@@ -123,11 +123,14 @@ void HiscoreEntry::SaveHiscore() {
   // 2.
   SortRanking(c);
   // 3. Key n holds row n.
-  for (int n = 0; n < RankRows; ++n) WriteBlankLedKey(g_, "SCORE", RowKey("RANK", n, ""), c.RankPlace[std::size_t(n)]);
-  for (int n = 0; n < RankRows; ++n) WriteTextKey(g_, "SCORE", RowKey("R", n, "NAME"), c.RankName[std::size_t(n)]);
-  for (int n = 0; n < RankRows; ++n) WriteTextKey(g_, "SCORE", RowKey("R", n, "DATE"), c.RankDate[std::size_t(n)]);
-  for (int n = 0; n < RankRows; ++n) WriteBlankLedKey(g_, "SCORE", RowKey("R", n, "STAGE"), c.RankStage[std::size_t(n)]);
-  for (int n = 0; n < RankRows; ++n) WriteBlankLedKey(g_, "SCORE", RowKey("R", n, "SCORE"), c.RankScore[std::size_t(n)]);
+  // One replacement of the file: a row's name, date, stage and score stay together.
+  SettingsWrites w(g_);
+  for (int n = 0; n < RankRows; ++n) w.blankLed("SCORE", RowKey("RANK", n, ""), c.RankPlace[std::size_t(n)]);
+  for (int n = 0; n < RankRows; ++n) w.text("SCORE", RowKey("R", n, "NAME"), c.RankName[std::size_t(n)]);
+  for (int n = 0; n < RankRows; ++n) w.text("SCORE", RowKey("R", n, "DATE"), c.RankDate[std::size_t(n)]);
+  for (int n = 0; n < RankRows; ++n) w.blankLed("SCORE", RowKey("R", n, "STAGE"), c.RankStage[std::size_t(n)]);
+  for (int n = 0; n < RankRows; ++n) w.blankLed("SCORE", RowKey("R", n, "SCORE"), c.RankScore[std::size_t(n)]);
+  w.save();
   // 4.
   closed_ = true;
   ++version_;

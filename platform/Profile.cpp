@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -273,22 +274,25 @@ std::string ProfileRead(const std::string& section, const std::string& key, cons
   return Utf8Cut(value, std::size_t(size - 1));
 }
 
-bool ProfileWrite(const std::string& section, const std::string& key, const std::string& value,
-                  const std::string& path) {
-  // The value ends at its first NUL, as the text handed over always did; a
-  // line break would start new lines, even new sections, in the file.
-  const std::string v = value.substr(0, value.find('\0'));
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(v) || section.find('\0') != std::string::npos ||
-      key.find('\0') != std::string::npos)
-    return false;
-  std::string target;
-  if (!Target(path, target)) return false;
-  FileText old = Load(target);
-  if (old.state == FileState::Refused) return false;
-  Parsed p = Parse(old.text);
-  auto& lines = p.lines;
+namespace {
+
+std::function<bool()>& ReplaceCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+
+// A name or value that would start new lines, even new sections, in the file.
+bool Refused(const ProfileEntry& e, std::string& value) {
+  // The value ends at its first NUL, as the text handed over always did.
+  value = e.value.substr(0, e.value.find('\0'));
+  return HasLineBreak(e.section) || HasLineBreak(e.key) || HasLineBreak(value) ||
+         e.section.find('\0') != std::string::npos || e.key.find('\0') != std::string::npos;
+}
+
+void Apply(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+           const std::string& value) {
   const Where w = Find(lines, section, key);
-  const std::string entry = key + "=" + v;
+  const std::string entry = key + "=" + value;
   if (w.key >= 0) {
     lines[std::size_t(w.key)] = entry;
   } else if (w.section >= 0) {
@@ -300,10 +304,51 @@ bool ProfileWrite(const std::string& section, const std::string& key, const std:
     lines.push_back("[" + section + "]");
     lines.push_back(entry);
   }
+}
+
+ProfileFault FaultOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return ProfileFault::NotPlainFile;
+    return Acceptable(st) ? ProfileFault::None : ProfileFault::Full;
+  }
+  return Look(path, st) == FileState::Missing ? ProfileFault::None : ProfileFault::CannotRead;
+}
+
+}  // namespace
+
+ProfileFault ProfileFileFault(const std::string& path) {
+  std::string target;
+  if (!Target(path, target)) return FaultOf(path);
+  const ProfileFault f = FaultOf(target);
+  if (f != ProfileFault::None) return f;
+  // Looked at whole, as a read takes it: a file that cannot be opened or read.
+  return Load(target).state == FileState::Refused ? ProfileFault::CannotRead : ProfileFault::None;
+}
+
+void SetProfileReplaceCheck(std::function<bool()> check) { ReplaceCheck() = std::move(check); }
+
+ProfileFault ProfileWriteAll(const std::vector<ProfileEntry>& entries, const std::string& path) {
+  std::vector<std::pair<const ProfileEntry*, std::string>> taken;
+  for (const ProfileEntry& e : entries) {
+    std::string v;
+    if (!Refused(e, v)) taken.emplace_back(&e, std::move(v));
+  }
+  if (taken.empty()) return ProfileFault::None;
+  std::string target;
+  if (!Target(path, target)) return ProfileFault::CannotRead;
+  FileText old = Load(target);
+  if (old.state == FileState::Refused) {
+    const ProfileFault f = FaultOf(target);
+    return f == ProfileFault::None ? ProfileFault::CannotRead : f;
+  }
+  Parsed p = Parse(old.text);
+  for (const auto& [e, v] : taken) Apply(p.lines, e->section, e->key, v);
   std::string body = p.bom ? kBom : "";
-  for (const auto& l : lines) body += l + "\r\n";
+  for (const auto& l : p.lines) body += l + "\r\n";
   // A file the next start would refuse to read is never written.
-  if (body.size() > ProfileMaxBytes) return false;
+  if (body.size() > ProfileMaxBytes) return ProfileFault::Full;
+  if (ReplaceCheck() && !ReplaceCheck()()) return ProfileFault::CannotWrite;
 
   // Write beside the file, then rename over it: never a damaged file.
   const std::string temp = TempName(target, long(::getpid()));
@@ -312,7 +357,7 @@ bool ProfileWrite(const std::string& section, const std::string& key, const std:
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0 && errno == EEXIST) ::unlink(temp.c_str());  // left by a killed copy with our pid
   }
-  if (fd < 0) return false;
+  if (fd < 0) return ProfileFault::CannotWrite;
   if (old.state == FileState::Read) {
     // The replacement keeps the old file's permissions and, where we may, its owner.
     ::fchmod(fd, old.st.st_mode & 07777);
@@ -322,12 +367,20 @@ bool ProfileWrite(const std::string& section, const std::string& key, const std:
   const bool closed = ::close(fd) == 0;
   if (!ok || !closed || std::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return ProfileFault::CannotWrite;
   }
   SyncFolder(target);
   Cache().erase(path);
   Cache().erase(target);
-  return true;
+  return ProfileFault::None;
+}
+
+bool ProfileWrite(const std::string& section, const std::string& key, const std::string& value,
+                  const std::string& path) {
+  const ProfileEntry e{section, key, value};
+  std::string v;
+  if (Refused(e, v)) return false;
+  return ProfileWriteAll({e}, path) == ProfileFault::None;
 }
 
 void RemoveStaleProfileTemps(const std::string& path) {

@@ -6,7 +6,9 @@
 // exists under the name (unreadable, a FIFO, a device, a bigger file) reads as
 // empty and is never replaced.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace iv {
 
@@ -23,6 +25,28 @@ std::string ProfileRead(const std::string& section, const std::string& key, cons
 // link to the file it names.
 bool ProfileWrite(const std::string& section, const std::string& key, const std::string& value,
                   const std::string& path);
+
+// Why the settings cannot be kept in the file at path.
+enum class ProfileFault {
+  None,          // a plain file within the limit, or nothing there yet
+  CannotRead,    // no permission, an I/O error, a link to nothing
+  NotPlainFile,  // a FIFO, a folder, a device
+  Full,          // at the limit: over it, or a write would take it over
+  CannotWrite,   // the replacement could not be written
+};
+ProfileFault ProfileFileFault(const std::string& path);
+
+struct ProfileEntry {
+  std::string section, key, value;
+};
+// Several writes as one: applied in order to the file's text, which then
+// replaces the file once, so a kill leaves all of them or none. An entry
+// ProfileWrite would refuse (a line break) is left out; the rest go in.
+ProfileFault ProfileWriteAll(const std::vector<ProfileEntry>& entries, const std::string& path);
+
+// Asked before each replacement of a file; a false answer fails the write as
+// a full disk would. For tests that stop a save part-way; none by default.
+void SetProfileReplaceCheck(std::function<bool()> check);
 
 // Removes the temporary files that a write killed half-way left beside the
 // file at path.

@@ -25,6 +25,8 @@ class System {
   virtual int twipsPerPixelY() const { return 15; }
   virtual bool fileExists(const std::string& path) const;
   virtual Date today() const;
+  // One line for a player who started the game from a terminal.
+  virtual void tellTerminal(const std::string& line);
 };
 
 // Where the single-instance lock may live: runtimeDir (the user's runtime

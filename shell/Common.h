@@ -11,7 +11,7 @@ using i16 = std::int16_t;
 
 enum ScreenModes : i16 { ModeBusy = 0, ModeFight = 1, ModeTitle = 2, ModeSelect = 3, ModeSetup = 4 };
 enum ConfirmReplies : i16 { ReplyNo = 1, ReplyYes = 2 };
-enum MessageNumbers : i16 { ConfirmQuit = 1, ConfirmTitle = 2, MessageWelcome = 6 };
+enum MessageNumbers : i16 { ConfirmQuit = 1, ConfirmTitle = 2, MessageWelcome = 6, MessageSettingsLost = 7 };
 
 inline constexpr int MusicEntries = 13;
 inline constexpr int RankRows = 5;

@@ -112,7 +112,8 @@ DialogView LoadMessageDialog(Game& g) {
   if (welcome) v.buttons.push_back({"&Quit", 148, 126, 77, 23, FontPixels(0.9), false, false});
   AddPicture(v, DialogSheet(g), DialogIcon, 120, 6);
   if (welcome) SetFirstRunDefaults(g);
-  v.texts.push_back({MessageText(g.c.MessageNo), 8, 46, 253, 73, FontPixels(0.6), true});
+  const std::string text = g.c.MessageNo == MessageSettingsLost ? g.form1.settingsLossText : MessageText(g.c.MessageNo);
+  v.texts.push_back({text, 8, 46, 253, 73, FontPixels(0.6), true});
   // No cancel button: Esc and the window manager's close take the OK path.
   v.closeButton = Command1;
   return v;

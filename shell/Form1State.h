@@ -24,6 +24,10 @@ struct Form1State {
   bool confirmUp = false;  // FORM20 is visible
   bool ended = false;      // the program has been told to end
   bool switchesRead = false;  // the load has read the options a close stores
+  // A settings file that cannot keep the settings is told of once a run;
+  // the message dialog shows this text for it.
+  bool settingsLossTold = false;
+  std::string settingsLossText;
 };
 
 }  // namespace iv

@@ -166,11 +166,13 @@ bool CloseMainWindow(Game& g) {
 }
 
 void EndOnRequest(Game& g) {
-  if (!g.form1.ended && g.form1.switchesRead) {
+  const bool closing = !g.form1.ended && g.form1.switchesRead;
+  // Told to end already, so the close's steps ask nothing of the player.
+  g.form1.ended = true;
+  if (closing) {
     IgnoringErrors([&] { PauseAFight(g); });
     CloseAnsweredYes(g);
   }
-  g.form1.ended = true;
   // At once: a modal dialog may be up, whose handler must not run on.
   g.pf.ui->endProgram();
 }

@@ -9,6 +9,7 @@
 
 #include "dialogs/Ranking.h"
 #include "platform/Profile.h"
+#include "shell/Dialogs.h"
 
 namespace iv {
 
@@ -29,12 +30,32 @@ i16 ReadNumberKey(Game& g, const std::string& section, const std::string& key, i
   return ProfileNumber(ReadTextKey(g, section, key, size));
 }
 
-void WriteTextKey(Game& g, const std::string& section, const std::string& key, const std::string& value) {
+void SettingsWrites::text(const std::string& section, const std::string& key, const std::string& value) {
   // The value goes out left-aligned in the whole blank-padded buffer.
   std::string buffer = Utf8Cut(value, ProfileBufferLength);
   buffer.resize(ProfileBufferLength, ' ');
-  g.c.ProfileBuffer = buffer;
-  ProfileWrite(section, key, g.c.ProfileBuffer, SettingsPath(g));
+  g_.c.ProfileBuffer = buffer;
+  entries_.push_back({section, key, g_.c.ProfileBuffer});
+}
+
+void SettingsWrites::blankLed(const std::string& section, const std::string& key, int value) {
+  text(section, key, BlankLed(value));
+}
+
+void SettingsWrites::plain(const std::string& section, const std::string& key, int value) {
+  text(section, key, PlainNumber(value));
+}
+
+void SettingsWrites::save() {
+  const ProfileFault fault = ProfileWriteAll(entries_, SettingsPath(g_));
+  entries_.clear();
+  if (fault != ProfileFault::None) TellSettingsCannotBeKept(g_, fault);
+}
+
+void WriteTextKey(Game& g, const std::string& section, const std::string& key, const std::string& value) {
+  SettingsWrites w(g);
+  w.text(section, key, value);
+  w.save();
 }
 
 void WriteBlankLedKey(Game& g, const std::string& section, const std::string& key, int value) {
@@ -43,6 +64,38 @@ void WriteBlankLedKey(Game& g, const std::string& section, const std::string& ke
 
 void WritePlainKey(Game& g, const std::string& section, const std::string& key, int value) {
   WriteTextKey(g, section, key, PlainNumber(value));
+}
+
+const char* ProfileFaultText(ProfileFault fault) {
+  switch (fault) {
+    case ProfileFault::CannotRead: return "cannot be read";
+    case ProfileFault::NotPlainFile: return "is not a plain file";
+    case ProfileFault::Full: return "is full";
+    case ProfileFault::CannotWrite: return "cannot be written";
+    case ProfileFault::None: break;
+  }
+  return "";
+}
+
+void TellIfSettingsCannotBeKept(Game& g) {
+  const ProfileFault fault = ProfileFileFault(SettingsPath(g));
+  if (fault != ProfileFault::None) TellSettingsCannotBeKept(g, fault);
+}
+
+void TellSettingsCannotBeKept(Game& g, ProfileFault fault) {
+  if (fault == ProfileFault::None || g.form1.settingsLossTold) return;
+  g.form1.settingsLossTold = true;
+  const std::string path = SettingsPath(g);
+  const std::string reason = ProfileFaultText(fault);
+  g.pf.system->tellTerminal("Ironvale: the settings file " + path + " " + reason +
+                            "; settings changed now will not be kept.");
+  // A program told to end (a signal) goes on ending: no one is there to answer.
+  if (g.form1.ended) return;
+  g.form1.settingsLossText = "The settings file\r" + path + "\r" + reason + ", so settings changed now will not be kept.";
+  const i16 asked = g.c.MessageNo;
+  g.c.MessageNo = MessageSettingsLost;
+  Form13(g);
+  g.c.MessageNo = asked;
 }
 
 i16 ProfileNumber(const std::string& text) {
@@ -128,12 +181,14 @@ void ReadStartupSettings(Game& g) {
 }
 
 void WriteCloseSettings(Game& g) {
-  WritePlainKey(g, "MODE", "MENU", g.c.MenuLanguage);
-  WritePlainKey(g, "MODE", "FLASH", g.c.FlashMode);
-  WriteTextKey(g, "CUSTOM", "ANIMATION", g.c.AnimationSetting);
-  WriteTextKey(g, "CUSTOM", "SHOW_STORY", g.c.ShowStorySetting);
-  WriteTextKey(g, "CUSTOM", "WAIT", g.c.WaitSetting);
-  WriteTextKey(g, "CUSTOM", "SOUND", g.c.SoundSetting);
+  SettingsWrites w(g);
+  w.plain("MODE", "MENU", g.c.MenuLanguage);
+  w.plain("MODE", "FLASH", g.c.FlashMode);
+  w.text("CUSTOM", "ANIMATION", g.c.AnimationSetting);
+  w.text("CUSTOM", "SHOW_STORY", g.c.ShowStorySetting);
+  w.text("CUSTOM", "WAIT", g.c.WaitSetting);
+  w.text("CUSTOM", "SOUND", g.c.SoundSetting);
+  w.save();
 }
 
 }  // namespace iv

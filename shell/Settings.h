@@ -2,7 +2,9 @@
 // The settings file RURUVO.ini: its value forms, and the groups of reads and
 // writes the game makes. Every value passes through ProfileBuffer.
 #include <string>
+#include <vector>
 
+#include "platform/Profile.h"
 #include "shell/Game.h"
 
 namespace iv {
@@ -22,6 +24,30 @@ i16 ReadNumberKey(Game& g, const std::string& section, const std::string& key, i
 void WriteTextKey(Game& g, const std::string& section, const std::string& key, const std::string& value);
 void WriteBlankLedKey(Game& g, const std::string& section, const std::string& key, int value);
 void WritePlainKey(Game& g, const std::string& section, const std::string& key, int value);
+
+// A group of writes that belong together (a ranking, a key set, a music
+// table): each value passes through ProfileBuffer as a single write's does,
+// and save() replaces the file once, so a kill never leaves half a group.
+class SettingsWrites {
+ public:
+  explicit SettingsWrites(Game& g) : g_(g) {}
+  void text(const std::string& section, const std::string& key, const std::string& value);
+  void blankLed(const std::string& section, const std::string& key, int value);
+  void plain(const std::string& section, const std::string& key, int value);
+  void save();
+
+ private:
+  Game& g_;
+  std::vector<ProfileEntry> entries_;
+};
+
+// A settings file that exists but cannot keep the settings is told once, on
+// the terminal and in a message, naming the file and why; the game plays on.
+// At start-up, for what the file is; after a refused write, for that.
+void TellIfSettingsCannotBeKept(Game& g);
+void TellSettingsCannotBeKept(Game& g, ProfileFault fault);
+// "cannot be read", "is not a plain file", "is full", "cannot be written".
+const char* ProfileFaultText(ProfileFault fault);
 
 // Value forms.
 i16 ProfileNumber(const std::string& text);  // rounds half to even, clamps to 16 bits

@@ -36,6 +36,8 @@ bool StartProgram(Game& g) {
   // itself is whole.
   RemoveStaleProfileTemps(SettingsPath(g));
   ReadStartupSettings(g);
+  // Before the first-run welcome, which such a file would bring at every start.
+  TellIfSettingsCannotBeKept(g);
   g.pf.ui->showStartupWindow(g.sheets.get("WAITPIC"), x, y);
   // FORM2: the hero's sheet comes into memory now; BACK takes its size from
   // the stage at each round build.

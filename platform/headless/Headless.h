@@ -23,6 +23,7 @@ class FakeSystem : public System {
     return existing.count(path) ? existing.at(path) : System::fileExists(path);
   }
   Date today() const override { return date; }
+  void tellTerminal(const std::string& line) override { terminal.push_back(line); }
 
   bool otherCopyRunning = false;
   std::string folder = "./";
@@ -30,6 +31,7 @@ class FakeSystem : public System {
   Date date{1997, 4, 1};
   std::map<std::string, bool> existing;  // overrides of the real file test
   mutable int lookups = 0;                // file tests asked for
+  std::vector<std::string> terminal;      // lines told to the terminal
 };
 
 // Every call, in order, as text: "open <path>", "play <path>", ...

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 #include <cstdio>
+#include <set>
 #include <unistd.h>
 
 #include "assets/DialogRegions.h"
@@ -40,6 +41,34 @@ int ShiftOf(Qt::KeyboardModifiers m) {
 
 QPoint At(const QMouseEvent* e) { return e->position().toPoint(); }
 
+// The keys whose last press reached the main window. A press that closes a
+// dialog (Esc or Enter on the quit question) leaves its release to the main
+// window, where the continue screen, game over and the fight would take it
+// as the player's: a release is passed on only if its press came here too.
+class HeldKeys {
+ public:
+  // Seen where a key first arrives, at the window, before any window's own
+  // key handling can take it; true when the event goes no further.
+  bool arrives(const QWindow* at, const QWindow* mainWindow, const QKeyEvent* k) {
+    const QWindow* top = at;
+    while (top->parent()) top = top->parent();
+    const bool here = top == mainWindow;
+    // The same physical key, whatever the modifiers made of it meanwhile.
+    const int key = k->nativeScanCode() ? int(k->nativeScanCode()) : -k->key();
+    if (k->type() == QEvent::KeyPress) {
+      if (here) held_.insert(key);
+      else held_.erase(key);
+      return false;
+    }
+    if (k->isAutoRepeat()) return false;
+    const bool pressedHere = held_.erase(key) != 0;
+    return here && !pressedHere;
+  }
+
+ private:
+  std::set<int> held_;
+};
+
 // Key preview: the main window sees every key first, also those that go to
 // one of its controls (the free-battle panel's bars and buttons); the control
 // then gets the key as well. A key that a control passes up to the window is
@@ -51,6 +80,8 @@ class KeyPreview : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+    if (auto* at = qobject_cast<QWindow*>(o))
+      return held_.arrives(at, window_->windowHandle(), static_cast<QKeyEvent*>(e));
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->window() != window_) return false;
     auto* k = static_cast<QKeyEvent*>(e);
@@ -83,6 +114,7 @@ class KeyPreview : public QObject {
   Game& g_;
   QWidget* window_;
   Seen last_;
+  HeldKeys held_;
 };
 
 }  // namespace
