@@ -10,22 +10,19 @@
 #include "tools/foundry/kit/Effects.h"
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/kit/Sprite.h"
+#include "tools/foundry/sheets/Looks.h"
 
-namespace {
+namespace kit {
 
-using kit::Face;
-using kit::Hand;
-using kit::Pose;
-
-kit::Look Iyokotu() {
-  kit::Look L;
-  L.style = kit::Style::Critter;
-  L.pants = kit::MakeTone(QColor(204, 128, 62));   // fur
-  L.top = kit::MakeTone(QColor(246, 230, 196));    // belly, muzzle, tail tip
-  L.hair = kit::MakeTone(QColor(122, 70, 40));     // ears, tail, eye mask
-  L.band = kit::MakeTone(QColor(96, 190, 64));     // the leaf, the tail's rings
-  L.shoes = kit::MakeTone(QColor(96, 60, 42));     // paws
-  L.glove = kit::MakeTone(QColor(244, 240, 226));  // claws
+Look IyokotuLook() {
+  Look L;
+  L.style = Style::Critter;
+  L.pants = MakeTone(QColor(204, 128, 62));   // fur
+  L.top = MakeTone(QColor(246, 230, 196));    // belly, muzzle, tail tip
+  L.hair = MakeTone(QColor(122, 70, 40));     // ears, tail, eye mask
+  L.band = MakeTone(QColor(96, 190, 64));     // the leaf, the tail's rings
+  L.shoes = MakeTone(QColor(96, 60, 42));     // paws
+  L.glove = MakeTone(QColor(244, 240, 226));  // claws
   L.outline = QColor(34, 20, 14);
   L.eye = QColor(28, 18, 16);
   L.thigh = 14, L.shin = 13, L.foot = 9, L.torso = 23, L.upperArm = 11, L.foreArm = 10, L.headR = 12.5;
@@ -33,6 +30,14 @@ kit::Look Iyokotu() {
   L.chest = 1.3;
   return L;
 }
+
+}  // namespace kit
+
+namespace {
+
+using kit::Face;
+using kit::Hand;
+using kit::Pose;
 
 Pose Stance() {
   Pose s;
@@ -326,7 +331,7 @@ void SpinWind(QPainter& p, int m) {
 }  // namespace
 
 FOUNDRY_SHEET(IYOBMP) {
-  const kit::Look L = Iyokotu();
+  const kit::Look L = kit::IyokotuLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
   auto fig = [&](const iv::SheetSprite& r, const Pose& pose) { return kit::FighterCell(r.w, r.h, L, pose); };
 

@@ -11,25 +11,22 @@
 #include "tools/foundry/kit/Effects.h"
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/kit/Sprite.h"
+#include "tools/foundry/sheets/Looks.h"
 
-namespace {
+namespace kit {
 
-using kit::Face;
-using kit::Hand;
-using kit::Pose;
-
-kit::Look Vendrel() {
-  kit::Look L;
-  L.style = kit::Style::Warlord;
-  L.top = kit::MakeTone(QColor(86, 74, 120));     // breastplate, pauldrons
-  L.jacket = kit::MakeTone(QColor(150, 22, 44));  // cape
-  L.pants = kit::MakeTone(QColor(44, 38, 56));    // the mail beneath
-  L.shoes = kit::MakeTone(QColor(128, 122, 150)); // greaves
-  L.glove = kit::MakeTone(QColor(74, 66, 96));    // gauntlets
-  L.trim = kit::MakeTone(QColor(222, 176, 58));   // gold
-  L.hair = kit::MakeTone(QColor(62, 56, 84));     // helm
-  L.skin = kit::MakeTone(QColor(236, 226, 196));  // horns
-  L.band = kit::MakeTone(QColor(236, 40, 60));    // the gem
+Look VendrelLook() {
+  Look L;
+  L.style = Style::Warlord;
+  L.top = MakeTone(QColor(86, 74, 120));     // breastplate, pauldrons
+  L.jacket = MakeTone(QColor(150, 22, 44));  // cape
+  L.pants = MakeTone(QColor(44, 38, 56));    // the mail beneath
+  L.shoes = MakeTone(QColor(128, 122, 150)); // greaves
+  L.glove = MakeTone(QColor(74, 66, 96));    // gauntlets
+  L.trim = MakeTone(QColor(222, 176, 58));   // gold
+  L.hair = MakeTone(QColor(62, 56, 84));     // helm
+  L.skin = MakeTone(QColor(236, 226, 196));  // horns
+  L.band = MakeTone(QColor(236, 40, 60));    // the gem
   L.eye = QColor(255, 96, 40);
   L.outline = QColor(16, 10, 24);
   L.thigh = 24, L.shin = 24, L.foot = 12, L.torso = 32, L.upperArm = 18, L.foreArm = 17, L.headR = 9.2;
@@ -37,6 +34,14 @@ kit::Look Vendrel() {
   L.chest = 1.5;
   return L;
 }
+
+}  // namespace kit
+
+namespace {
+
+using kit::Face;
+using kit::Hand;
+using kit::Pose;
 
 Pose Stance() {
   Pose s;
@@ -434,7 +439,7 @@ void Blur(QPainter& p, double y0, int lines) {
 }  // namespace
 
 FOUNDRY_SHEET(VDLBMP) {
-  const kit::Look L = Vendrel();
+  const kit::Look L = kit::VendrelLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
   auto fig = [&](const iv::SheetSprite& r, const Pose& pose, const kit::CellDraw& extra = {},
                  const kit::CellDraw& behind = {}) { return kit::FighterCell(r.w, r.h, L, pose, extra, behind); };
