@@ -116,11 +116,22 @@ Pose Victory(int k) {
   return s;
 }
 
+// Flat on his back as the hero lies, but his deeper chest and thicker
+// limbs lie higher off the floor, so the cell holds them.
+Pose Lying() {
+  Pose s = kit::hero::Lying();
+  s.hip.ry() -= 10;
+  s.head = 30;  // his head rolled towards his chest
+  s.hairFlow = 0.1;  // his headband's tails hang loose
+  return s;
+}
+
 }  // namespace
 
 FOUNDRY_SHEET(KUMBMP) {
   const kit::Look L = kit::KumeoLook();
   kit::hero::PaintFightingPoses(c, L, false, kAmber);
+  kit::PlaceFaced(c, iv::DorLying, kit::FighterCell(iv::DorLying.w, iv::DorLying.h, L, Lying()), false);
   kit::PlaceFaced(c, iv::DorShot, Stone(), false);
   for (int k = 0; k < 4; ++k) {
     const iv::SheetSprite& r = iv::KumVictory[1][k];
