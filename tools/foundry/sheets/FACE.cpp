@@ -25,7 +25,7 @@ constexpr int FighterCount = 7;
 const Fighter Fighters[FighterCount] = {
     {Who::Dorrik, "DORRIK", QColor(40, 80, 200)},      {Who::Viv, "VIV-IVUVAVU", QColor(120, 40, 160)},
     {Who::Jennifer, "JENNIFER", QColor(210, 50, 70)},  {Who::Takomatu, "TAKOMATU", QColor(150, 50, 80)},
-    {Who::Kumeo, "KUMEO", QColor(90, 90, 100)},        {Who::Iyokotu, "IYOKOTU", QColor(20, 110, 120)},
+    {Who::Kumeo, "KUMEO", QColor(90, 90, 100)},        {Who::Iyokotu, "IYOKOTU", QColor(40, 120, 60)},
     {Who::Vendrel, "VENDREL", QColor(160, 20, 20)},
 };
 

@@ -543,6 +543,17 @@ void DrawKumeo(QPainter& p) {
   tails.cubicTo(168, 102, 160, 96, 150, 92);
   Fill(p, tails, L.band.shade, 2.5);
   Fill(p, band, Shade(L.band.base, L.band.shade), 2.5);
+  // Two locks escaped from the quiff, falling over the band.
+  QPainterPath locks;
+  locks.moveTo(70, 72);
+  locks.cubicTo(64, 84, 66, 94, 74, 102);
+  locks.cubicTo(74, 92, 78, 84, 84, 76);
+  locks.closeSubpath();
+  locks.moveTo(84, 70);
+  locks.cubicTo(82, 80, 86, 88, 92, 94);
+  locks.cubicTo(92, 86, 94, 80, 98, 72);
+  locks.closeSubpath();
+  Fill(p, locks, Shade(L.hair.base.lighter(170), L.hair.base), 2.2);
   Brows(p, 92, 5, Ink, 6.5);
   Eyes2(p, 104, Eyes::Fierce, QColor(70, 40, 24), 21);
   Nose(p, f, 122);

@@ -68,13 +68,14 @@ void Frame(QImage& img) {
   p.drawRect(0, 0, img.width() - 1, img.height() - 1);
 }
 
-// A head from the opponent's big portrait on a ground of his colours.
-QImage PortraitHead(faces::Who who, QColor light, QColor dark) {
+// A head from the opponent's big portrait on the ground his small face in
+// the status panel has.
+QImage PortraitHead(faces::Who who, QColor band) {
   QImage img(kOppW, iv::ThumbOpponentH, QImage::Format_RGB32);
   QPainter p(&img);
   QLinearGradient g(0, 0, 0, iv::ThumbOpponentH);
-  g.setColorAt(0, light);
-  g.setColorAt(1, dark);
+  g.setColorAt(0, band.lighter(160));
+  g.setColorAt(1, band.darker(150));
   p.fillRect(img.rect(), g);
   p.drawImage(1, 2, faces::Head(who, 30));
   p.end();
@@ -192,9 +193,9 @@ FOUNDRY_SHEET(THUMBS) {
       {QColor(235, 110, 130), QColor(235, 110, 130), QColor(250, 230, 60), QColor(20, 30, 70), QColor(235, 110, 130), 3},
   };
   const QImage portraitHeads[3] = {
-      PortraitHead(faces::Who::Kumeo, QColor(150, 150, 160), QColor(60, 60, 70)),
-      PortraitHead(faces::Who::Iyokotu, QColor(60, 150, 90), QColor(20, 60, 40)),
-      PortraitHead(faces::Who::Vendrel, QColor(240, 120, 40), QColor(120, 20, 20)),
+      PortraitHead(faces::Who::Kumeo, QColor(90, 90, 100)),
+      PortraitHead(faces::Who::Iyokotu, QColor(40, 120, 60)),
+      PortraitHead(faces::Who::Vendrel, QColor(160, 20, 20)),
   };
 
   const char* names[6] = {"Viv-Ivuvavu", "Jennifer", "Takomatu", "Kumeo", "Iyokotu", "Vendrel"};
