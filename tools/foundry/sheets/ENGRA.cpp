@@ -348,8 +348,8 @@ void BridgeScene(QPainter& p) {  // 5: Vendrel floored on the bridge
   v.armNear = {-150, -170};
   v.armFar = {150, 170};
   v.handNear = v.handFar = Hand::Open;
-  Figure(p, kit::VendrelLook(), v, 165, 312, 1.6, true);
-  Cockatiel(p, QPointF(176, 214), 1.5);
+  Figure(p, kit::VendrelLook(), v, 165, 298, 1.6, true);
+  Cockatiel(p, QPointF(176, 198), 1.5);
   Pose d = Thumbs();
   Figure(p, DorrikLook(), d, 70, 250, 1.7, false);
 }
