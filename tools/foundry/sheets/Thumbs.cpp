@@ -61,13 +61,6 @@ QImage Head(const HeadLook& l) {
   return img;
 }
 
-void Frame(QImage& img) {
-  QPainter p(&img);
-  p.setPen(QPen(Qt::white, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(0, 0, img.width() - 1, img.height() - 1);
-}
-
 // A head from the opponent's big portrait on the ground his small face in
 // the status panel has.
 QImage PortraitHead(faces::Who who, QColor band) {
@@ -78,8 +71,8 @@ QImage PortraitHead(faces::Who who, QColor band) {
   g.setColorAt(1, band.darker(150));
   p.fillRect(img.rect(), g);
   p.drawImage(1, 2, faces::Head(who, 30));
-  p.end();
-  Frame(img);
+  p.setPen(QPen(Qt::white, 1));
+  p.drawRect(0, 0, kOppW - 1, iv::ThumbOpponentH - 1);
   return img;
 }
 
