@@ -252,10 +252,11 @@ void WarlordHead(QPainter& p, const Look& L, const Pose& P, const Joints& j) {
   const double r = L.headR;
   const Frame h = HeadFrame(j.head, P.torso + P.head);
   FillShaded(p, Capsule(j.neck, j.head, 4.4, 4.0), L.pants, L.outline);
-  // Horns sweep forward and up; the far one a little behind.
+  // Horns sweep up and well forward, low enough to clear his cell's top
+  // however he holds his head; the far one a little behind.
   const auto horn = [&](double back, bool far) {
-    const QPainterPath path = Poly(h, {{-0.1 - back, -0.55}, {0.1 - back, -1.35}, {0.5 - back, -2.05},
-                                       {1.15 - back, -2.35}, {0.7 - back, -1.75}, {0.45 - back, -1.05},
+    const QPainterPath path = Poly(h, {{-0.1 - back, -0.55}, {0.1 - back, -1.25}, {0.6 - back, -1.72},
+                                       {1.5 - back, -1.8}, {0.8 - back, -1.45}, {0.45 - back, -0.95},
                                        {0.4 - back, -0.45}},
                                    r);
     FillShaded(p, path, far ? Far(L.skin) : L.skin, L.outline);

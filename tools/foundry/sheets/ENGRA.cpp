@@ -93,40 +93,6 @@ Pose Shrug() {
 
 kit::Look DorrikLook() { return kit::DorrikLook(); }
 
-kit::Look KumeoLook() {
-  kit::Look L;
-  L.skin = kit::MakeTone(QColor(236, 190, 146));
-  L.hair = kit::MakeTone(QColor(26, 22, 24));
-  L.top = kit::MakeTone(QColor(30, 28, 34));
-  L.jacket = kit::MakeTone(QColor(246, 244, 236));
-  L.pants = kit::MakeTone(QColor(240, 238, 228));
-  L.shoes = L.skin;
-  L.sole = L.skin;
-  L.band = kit::MakeTone(QColor(30, 28, 34));
-  L.glove = kit::MakeTone(QColor(200, 40, 40));
-  L.trim = kit::MakeTone(QColor(30, 28, 34));
-  L.chest = 1.05;
-  return L;
-}
-
-kit::Look VendrelLook() {
-  kit::Look L;
-  L.skin = kit::MakeTone(QColor(214, 170, 140));
-  L.hair = kit::MakeTone(QColor(214, 218, 228));
-  L.top = kit::MakeTone(QColor(170, 20, 24));
-  L.jacket = kit::MakeTone(QColor(34, 30, 40));
-  L.pants = kit::MakeTone(QColor(40, 36, 46));
-  L.shoes = kit::MakeTone(QColor(20, 18, 24));
-  L.sole = kit::MakeTone(QColor(200, 160, 40));
-  L.band = kit::MakeTone(QColor(200, 160, 40));
-  L.glove = kit::MakeTone(QColor(60, 56, 66));
-  L.trim = kit::MakeTone(QColor(220, 180, 50));
-  L.thigh = 27, L.shin = 26, L.foot = 13, L.torso = 36, L.upperArm = 20, L.foreArm = 19, L.headR = 9.5;
-  L.limb = 1.35;
-  L.chest = 1.4;
-  return L;
-}
-
 // Takomatu seen from the front, as his own painter draws him: the big red
 // mantle in its hard hat, his arms spread on the ground.
 void Takomatu(QPainter& p, double cx, double ground, double s) {
@@ -157,64 +123,29 @@ void Takomatu(QPainter& p, double cx, double ground, double s) {
   p.restore();
 }
 
-// Iyokotu: a small furry forest creature in a teal hood, half out of her burrow.
-void Iyokotu(QPainter& p, double cx, double ground, double s, bool begging) {
-  p.save();
-  p.translate(cx, ground);
-  p.scale(s, s);
-  // The burrow's mound and hole.
+// Iyokotu beside her burrow, as she fights but with her paws pressed
+// together: she begs, and the hero cannot say no.
+void Iyokotu(QPainter& p, double cx, double ground, double s) {
   QPainterPath mound;
-  mound.moveTo(-52, 0);
-  mound.cubicTo(-40, -22, 40, -22, 52, 0);
+  mound.moveTo(cx + 6 * s, ground);
+  mound.cubicTo(cx + 14 * s, ground - 20 * s, cx + 74 * s, ground - 20 * s, cx + 86 * s, ground);
   mound.closeSubpath();
   Fill(p, mound, QBrush(QColor(110, 72, 40)));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(30, 18, 10));
-  p.drawEllipse(QPointF(0, -8), 30, 8);
-  // The body, round and furry.
-  QPainterPath body;
-  body.addEllipse(QPointF(0, -32), 24, 26);
-  Fill(p, body, QBrush(QColor(156, 120, 86)));
-  QPainterPath belly;
-  belly.addEllipse(QPointF(0, -26), 14, 16);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(226, 204, 170));
-  p.drawPath(belly);
-  // The teal hood with two ear points.
-  QPainterPath hood;
-  hood.moveTo(-22, -50);
-  hood.lineTo(-24, -78);
-  hood.lineTo(-10, -66);
-  hood.lineTo(10, -66);
-  hood.lineTo(24, -78);
-  hood.lineTo(22, -50);
-  hood.cubicTo(14, -40, -14, -40, -22, -50);
-  Fill(p, hood, QBrush(QColor(30, 120, 120)));
-  QPainterPath face;
-  face.addEllipse(QPointF(0, -54), 13, 11);
-  Fill(p, face, QBrush(QColor(226, 204, 170)), 1.5);
-  // Big wet eyes and a small nose.
-  p.setPen(QPen(Ink, 1));
-  p.setBrush(Ink);
-  p.drawEllipse(QPointF(-5, -56), 3.6, 4.2);
-  p.drawEllipse(QPointF(5, -56), 3.6, 4.2);
-  p.setBrush(Qt::white);
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QPointF(-4, -57.5), 1.3, 1.3);
-  p.drawEllipse(QPointF(6, -57.5), 1.3, 1.3);
-  p.setBrush(QColor(80, 40, 40));
-  p.drawEllipse(QPointF(0, -50), 2, 1.5);
-  // Paws: held up together when she begs, on the rim otherwise.
-  p.setPen(QPen(Ink, 1.5));
-  p.setBrush(QColor(120, 90, 60));
-  if (begging) {
-    p.drawEllipse(QPointF(-6, -40), 6, 5);
-    p.drawEllipse(QPointF(6, -40), 6, 5);
-  } else {
-    p.drawEllipse(QPointF(-22, -10), 7, 5);
-    p.drawEllipse(QPointF(22, -10), 7, 5);
-  }
-  p.restore();
+  p.drawEllipse(QPointF(cx + 46 * s, ground - 7 * s), 24 * s, 6 * s);
+  Pose beg;
+  beg.hip = {48, 81};
+  beg.torso = 4;
+  beg.head = 10;  // her head tipped, eyes up at him
+  beg.armNear = {30, 115};
+  beg.armFar = {22, 108};
+  beg.handNear = beg.handFar = Hand::Open;
+  beg.legNear = {14, 0, 90};
+  beg.legFar = {-12, -6, 86};
+  beg.face = Face::Grin;
+  beg.hairFlow = 0.6;
+  Figure(p, kit::IyokotuLook(), beg, cx, ground, s, true);
 }
 
 // Vendrel's cockatiel: grey, with a yellow crest and orange cheeks.
@@ -359,7 +290,7 @@ void TrainScene(QPainter& p) {  // 3: Kumeo on the train, side by side at a game
   k.armNear = {80, 100};
   k.armFar = {70, 90};
   k.face = Face::Grin;
-  Figure(p, KumeoLook(), k, 235, 250, 1.75, true);
+  Figure(p, kit::KumeoLook(), k, 235, 250, 1.75, true);
   Pose d = Standing();
   d.armNear = {80, 100};
   d.armFar = {70, 90};
@@ -385,7 +316,7 @@ void ForestScene(QPainter& p) {  // 4: Iyokotu in the monster forest
     p.setBrush(QColor(220, 40, 60));
     p.drawChord(QRectF(m.x() - 12, m.y() - 22, 24, 20), 0, 180 * 16);
   }
-  Iyokotu(p, 215, 244, 1.45, true);
+  Iyokotu(p, 215, 244, 1.75);
   Pose d = Standing();
   d.legNear = {70, -30, 60};  // crouched down to her level
   d.legFar = {50, -40, 50};
@@ -417,8 +348,8 @@ void BridgeScene(QPainter& p) {  // 5: Vendrel floored on the bridge
   v.armNear = {-150, -170};
   v.armFar = {150, 170};
   v.handNear = v.handFar = Hand::Open;
-  Figure(p, VendrelLook(), v, 165, 312, 1.6, true);
-  Cockatiel(p, QPointF(176, 214), 1.5);
+  Figure(p, kit::VendrelLook(), v, 165, 298, 1.6, true);
+  Cockatiel(p, QPointF(176, 198), 1.5);
   Pose d = Thumbs();
   Figure(p, DorrikLook(), d, 70, 250, 1.7, false);
 }

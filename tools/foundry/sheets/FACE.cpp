@@ -25,7 +25,7 @@ constexpr int FighterCount = 7;
 const Fighter Fighters[FighterCount] = {
     {Who::Dorrik, "DORRIK", QColor(40, 80, 200)},      {Who::Viv, "VIV-IVUVAVU", QColor(120, 40, 160)},
     {Who::Jennifer, "JENNIFER", QColor(210, 50, 70)},  {Who::Takomatu, "TAKOMATU", QColor(150, 50, 80)},
-    {Who::Kumeo, "KUMEO", QColor(90, 90, 100)},        {Who::Iyokotu, "IYOKOTU", QColor(20, 110, 120)},
+    {Who::Kumeo, "KUMEO", QColor(90, 90, 100)},        {Who::Iyokotu, "IYOKOTU", QColor(40, 120, 60)},
     {Who::Vendrel, "VENDREL", QColor(160, 20, 20)},
 };
 
@@ -58,9 +58,7 @@ void BigFace(foundry::SheetCanvas& c, const Sprite& s, const Fighter& f) {
 
 // A small panel face: the big face's head scaled into 32x32 on its colour.
 void PaintSmallFace(QImage& sheet, const Rect& r, const Fighter& f) {
-  const QImage head = scenery::Layer(200, 230, [&](QPainter& p) { faces::Portrait(p, f.who); })
-                          .copy(f.who == Who::Takomatu ? QRect(30, 6, 140, 140) : QRect(38, 30, 124, 124))
-                          .scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage head = faces::Head(f.who, 30);
   QPainter p(&sheet);
   QLinearGradient g(0, r.y, 0, r.y + r.h);
   g.setColorAt(0, f.band.lighter(160));

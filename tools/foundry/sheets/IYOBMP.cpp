@@ -10,22 +10,19 @@
 #include "tools/foundry/kit/Effects.h"
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/kit/Sprite.h"
+#include "tools/foundry/sheets/Looks.h"
 
-namespace {
+namespace kit {
 
-using kit::Face;
-using kit::Hand;
-using kit::Pose;
-
-kit::Look Iyokotu() {
-  kit::Look L;
-  L.style = kit::Style::Critter;
-  L.pants = kit::MakeTone(QColor(204, 128, 62));   // fur
-  L.top = kit::MakeTone(QColor(246, 230, 196));    // belly, muzzle, tail tip
-  L.hair = kit::MakeTone(QColor(122, 70, 40));     // ears, tail, eye mask
-  L.band = kit::MakeTone(QColor(96, 190, 64));     // the leaf, the tail's rings
-  L.shoes = kit::MakeTone(QColor(96, 60, 42));     // paws
-  L.glove = kit::MakeTone(QColor(244, 240, 226));  // claws
+Look IyokotuLook() {
+  Look L;
+  L.style = Style::Critter;
+  L.pants = MakeTone(QColor(204, 128, 62));   // fur
+  L.top = MakeTone(QColor(246, 230, 196));    // belly, muzzle, tail tip
+  L.hair = MakeTone(QColor(122, 70, 40));     // ears, tail, eye mask
+  L.band = MakeTone(QColor(96, 190, 64));     // the leaf, the tail's rings
+  L.shoes = MakeTone(QColor(96, 60, 42));     // paws
+  L.glove = MakeTone(QColor(244, 240, 226));  // claws
   L.outline = QColor(34, 20, 14);
   L.eye = QColor(28, 18, 16);
   L.thigh = 14, L.shin = 13, L.foot = 9, L.torso = 23, L.upperArm = 11, L.foreArm = 10, L.headR = 12.5;
@@ -33,6 +30,14 @@ kit::Look Iyokotu() {
   L.chest = 1.3;
   return L;
 }
+
+}  // namespace kit
+
+namespace {
+
+using kit::Face;
+using kit::Hand;
+using kit::Pose;
 
 Pose Stance() {
   Pose s;
@@ -79,17 +84,20 @@ Pose Crouch() {
   return s;
 }
 
+// A lunging jab. The landing in the air at a round's end shows the left 100
+// columns of this cell in either facing, so the whole figure, tail and paw,
+// lies in columns 31 to 98 of the cell drawn facing right.
 Pose Punch() {
   Pose s = Stance();
-  s.hip = {52, 81};
-  s.torso = 22;
+  s.hip = {59, 81};
+  s.torso = 20;
   s.head = -20;
-  s.armNear = {92, 92};
+  s.armNear = {96, 110};
   s.armFar = {-30, 30};
   s.legNear = {34, 0, 90};
   s.legFar = {-30, -30, 80};
   s.face = Face::Shout;
-  s.hairFlow = 0.7;
+  s.hairFlow = 0.0;
   return s;
 }
 
@@ -124,7 +132,7 @@ Pose KneelingJab() {
 
 Pose Sweep() {
   Pose s = Crouch();
-  s.hip = {40, 96};
+  s.hip = {48, 96};
   s.torso = -10;
   s.head = 8;
   s.armNear = {10, 40};
@@ -189,6 +197,7 @@ Pose Grab(int step) {
     s.armFar = {96, 86};
     s.face = Face::Shout;
   } else {
+    s.hip.rx() += 3;
     s.torso = -26;
     s.head = 18;
     s.armNear = {150, -160};
@@ -199,25 +208,27 @@ Pose Grab(int step) {
   return s;
 }
 
+// Flat on her front with her paws flung out ahead: on her back her tail
+// would stand through the floor, here it curls up over her back.
 Pose Lying() {
   Pose s;
-  s.hip = {74, 34};
-  s.torso = -92;
-  s.head = 10;
-  s.armNear = {-150, -110};
-  s.armFar = {-80, -110};
+  s.hip = {42, 33};
+  s.torso = 92;
+  s.head = -50;
+  s.armNear = {100, 96};
+  s.armFar = {82, 90};
   s.handNear = s.handFar = Hand::Open;
-  s.legNear = {80, 92, 170};
-  s.legFar = {86, 96, 176};
+  s.legNear = {-84, -92, -170};
+  s.legFar = {-78, -96, -160};
   s.face = Face::Hurt;
-  s.hairFlow = 0.5;
+  s.hairFlow = -0.9;
   return s;
 }
 
 // Swooping down head first, paws out, tail streaming.
 Pose Dive() {
   Pose s;
-  s.hip = {46, 40};
+  s.hip = {46, 46};
   s.torso = 96;
   s.head = -40;
   s.armNear = {130, 120};
@@ -326,7 +337,7 @@ void SpinWind(QPainter& p, int m) {
 }  // namespace
 
 FOUNDRY_SHEET(IYOBMP) {
-  const kit::Look L = Iyokotu();
+  const kit::Look L = kit::IyokotuLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
   auto fig = [&](const iv::SheetSprite& r, const Pose& pose) { return kit::FighterCell(r.w, r.h, L, pose); };
 

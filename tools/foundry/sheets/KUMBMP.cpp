@@ -12,25 +12,22 @@
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/kit/HeroLayout.h"
 #include "tools/foundry/kit/Sprite.h"
+#include "tools/foundry/sheets/Looks.h"
 
-namespace {
+namespace kit {
 
-using kit::Face;
-using kit::Hand;
-using kit::Pose;
-
-kit::Look Kumeo() {
-  kit::Look L = kit::DorrikLook();
-  L.skin = kit::MakeTone(QColor(224, 166, 116));
+Look KumeoLook() {
+  Look L = DorrikLook();
+  L.skin = MakeTone(QColor(224, 166, 116));
   L.glove = L.skin;
-  L.hair = kit::MakeTone(QColor(28, 26, 34));
-  L.top = kit::MakeTone(QColor(62, 60, 70));
-  L.jacket = kit::MakeTone(QColor(206, 38, 36));
-  L.pants = kit::MakeTone(QColor(58, 90, 150));
-  L.shoes = kit::MakeTone(QColor(36, 34, 40));
-  L.sole = kit::MakeTone(QColor(250, 204, 40));
-  L.band = kit::MakeTone(QColor(250, 204, 40));
-  L.trim = kit::MakeTone(QColor(170, 170, 180));
+  L.hair = MakeTone(QColor(28, 26, 34));
+  L.top = MakeTone(QColor(62, 60, 70));
+  L.jacket = MakeTone(QColor(206, 38, 36));
+  L.pants = MakeTone(QColor(58, 90, 150));
+  L.shoes = MakeTone(QColor(36, 34, 40));
+  L.sole = MakeTone(QColor(250, 204, 40));
+  L.band = MakeTone(QColor(250, 204, 40));
+  L.trim = MakeTone(QColor(170, 170, 180));
   L.quiff = true;
   // Shorter in the body and arms, thicker everywhere: a heavyweight.
   L.torso = 28, L.upperArm = 16, L.foreArm = 15, L.headR = 9.2;
@@ -38,6 +35,14 @@ kit::Look Kumeo() {
   L.chest = 1.35;
   return L;
 }
+
+}  // namespace kit
+
+namespace {
+
+using kit::Face;
+using kit::Hand;
+using kit::Pose;
 
 const kit::hero::Aura kAmber{QColor(255, 150, 40), QColor(255, 210, 110), QColor(255, 255, 220), QColor(120, 50, 10),
                              QColor(255, 240, 170), QColor(200, 90, 20), QColor(255, 130, 30), QColor(255, 220, 120)};
@@ -111,11 +116,22 @@ Pose Victory(int k) {
   return s;
 }
 
+// Flat on his back as the hero lies, but his deeper chest and thicker
+// limbs lie higher off the floor, so the cell holds them.
+Pose Lying() {
+  Pose s = kit::hero::Lying();
+  s.hip.ry() -= 10;
+  s.head = 30;  // his head rolled towards his chest
+  s.hairFlow = 0.1;  // his headband's tails hang loose
+  return s;
+}
+
 }  // namespace
 
 FOUNDRY_SHEET(KUMBMP) {
-  const kit::Look L = Kumeo();
+  const kit::Look L = kit::KumeoLook();
   kit::hero::PaintFightingPoses(c, L, false, kAmber);
+  kit::PlaceFaced(c, iv::DorLying, kit::FighterCell(iv::DorLying.w, iv::DorLying.h, L, Lying()), false);
   kit::PlaceFaced(c, iv::DorShot, Stone(), false);
   for (int k = 0; k < 4; ++k) {
     const iv::SheetSprite& r = iv::KumVictory[1][k];

@@ -7,5 +7,8 @@ namespace kit {
 
 Look VivLook();       // painted with MUTBMP
 Look JenniferLook();  // painted with JENBMP
+Look KumeoLook();     // painted with KUMBMP
+Look IyokotuLook();   // painted with IYOBMP
+Look VendrelLook();   // painted with VDLBMP
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 
 #include "assets/FrontRegions.h"
+#include "tools/foundry/sheets/FACEPortraits.h"
 #include "tools/foundry/sheets/TITLE_Art.h"
 
 using namespace foundry::front;
@@ -11,8 +12,8 @@ namespace {
 
 struct HeadLook {
   QColor skin, hair, eyes, back, shirt;
-  int hairStyle;  // 0 short, 1 hood, 2 spiky, 3 octopus
-  bool ponytail = false, topknot = false, mask = false;
+  int hairStyle;  // 0 short, 2 spiky, 3 octopus
+  bool ponytail = false;
 };
 
 constexpr int kOppW = iv::ThumbOpponentW, kStageW = iv::ThumbStageW, kStageH = iv::ThumbStageH;
@@ -26,10 +27,6 @@ QImage Head(const HeadLook& l) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(l.shirt);
   p.drawChord(QRectF(3, 24, 26, 18), 0, 180 * 16);  // shoulders
-  if (l.hairStyle == 1) {  // a hood round the face
-    p.setBrush(l.hair);
-    p.drawRoundedRect(QRectF(5, 3, 22, 27), 9, 9);
-  }
   if (l.ponytail) {
     p.setBrush(l.hair);
     p.drawEllipse(QRectF(21, 8, 8, 16));
@@ -44,30 +41,38 @@ QImage Head(const HeadLook& l) {
   }
   p.setBrush(l.hair);
   if (l.hairStyle == 0) p.drawChord(QRectF(8, 5, 16, 12), 0, 180 * 16);
-  if (l.topknot) p.drawEllipse(QRectF(13, 1, 6, 6));
   if (l.hairStyle == 2) {
     QPolygonF spikes;
     spikes << QPointF(6, 15) << QPointF(5, 5) << QPointF(10, 8) << QPointF(12, 1) << QPointF(16, 6)
            << QPointF(20, 1) << QPointF(22, 8) << QPointF(27, 5) << QPointF(26, 15) << QPointF(16, 11);
     p.drawPolygon(spikes);
   }
-  if (l.mask) {
-    p.setBrush(l.hair.lighter(130));
-    p.drawRoundedRect(QRectF(10, 18, 12, 8), 3, 3);
-  }
   p.setPen(Qt::NoPen);
   p.setBrush(l.eyes);
   const int ey = l.hairStyle == 3 ? 12 : 16;
   p.drawEllipse(QPointF(13.5, ey), 1.6, 1.4);
   p.drawEllipse(QPointF(18.5, ey), 1.6, 1.4);
-  if (!l.mask) {
-    p.setPen(QPen(QColor(90, 20, 20), 1));
-    p.drawLine(QPointF(14, ey + 5), QPointF(18, ey + 5));
-  }
+  p.setPen(QPen(QColor(90, 20, 20), 1));
+  p.drawLine(QPointF(14, ey + 5), QPointF(18, ey + 5));
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::white, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(0, 0, 31, 31);
+  return img;
+}
+
+// A head from the opponent's big portrait on the ground his small face in
+// the status panel has.
+QImage PortraitHead(faces::Who who, QColor band) {
+  QImage img(kOppW, iv::ThumbOpponentH, QImage::Format_RGB32);
+  QPainter p(&img);
+  QLinearGradient g(0, 0, 0, iv::ThumbOpponentH);
+  g.setColorAt(0, band.lighter(160));
+  g.setColorAt(1, band.darker(150));
+  p.fillRect(img.rect(), g);
+  p.drawImage(1, 2, faces::Head(who, 30));
+  p.setPen(QPen(Qt::white, 1));
+  p.drawRect(0, 0, kOppW - 1, iv::ThumbOpponentH - 1);
   return img;
 }
 
@@ -175,20 +180,22 @@ QImage Stage(int n) {
 
 FOUNDRY_SHEET(THUMBS) {
   const QColor skin(245, 205, 170);
-  const HeadLook looks[6] = {
+  const HeadLook looks[3] = {
       {skin, QColor(60, 200, 60), QColor(150, 40, 170), QColor(90, 30, 130), QColor(120, 40, 170), 2},  // Viv-Ivuvavu
       {skin, QColor(245, 205, 80), QColor(40, 110, 220), QColor(150, 20, 30), QColor(210, 40, 50), 0, true},  // Jennifer
       {QColor(235, 110, 130), QColor(235, 110, 130), QColor(250, 230, 60), QColor(20, 30, 70), QColor(235, 110, 130), 3},
-      {skin, QColor(25, 25, 25), QColor(20, 20, 20), QColor(110, 110, 120), QColor(240, 240, 240), 0, false, true},  // Kumeo
-      {skin, QColor(20, 120, 120), QColor(150, 60, 200), QColor(10, 50, 60), QColor(20, 100, 110), 1, false, false, true},
-      {QColor(240, 225, 215), QColor(235, 235, 240), QColor(200, 0, 0), QColor(230, 90, 20), QColor(180, 20, 20), 2},
+  };
+  const QImage portraitHeads[3] = {
+      PortraitHead(faces::Who::Kumeo, QColor(90, 90, 100)),
+      PortraitHead(faces::Who::Iyokotu, QColor(40, 120, 60)),
+      PortraitHead(faces::Who::Vendrel, QColor(160, 20, 20)),
   };
 
   const char* names[6] = {"Viv-Ivuvavu", "Jennifer", "Takomatu", "Kumeo", "Iyokotu", "Vendrel"};
   const char* stages[6] = {"sea", "street", "building", "train", "forest", "bridge"};
   QPainter p(&c.image());
   for (int i = 0; i < 6; ++i) {
-    p.drawImage(kOppW * i, 0, Head(looks[i]));
+    p.drawImage(kOppW * i, 0, i < 3 ? Head(looks[i]) : portraitHeads[i - 3]);
     c.mark(names[i], kOppW * i, 0, kOppW, iv::ThumbOpponentH);
     p.drawImage(kStageW * i, iv::ThumbStageY, Stage(i));
     c.mark(stages[i], kStageW * i, iv::ThumbStageY, kStageW, kStageH);

@@ -11,25 +11,22 @@
 #include "tools/foundry/kit/Effects.h"
 #include "tools/foundry/kit/Fighter.h"
 #include "tools/foundry/kit/Sprite.h"
+#include "tools/foundry/sheets/Looks.h"
 
-namespace {
+namespace kit {
 
-using kit::Face;
-using kit::Hand;
-using kit::Pose;
-
-kit::Look Vendrel() {
-  kit::Look L;
-  L.style = kit::Style::Warlord;
-  L.top = kit::MakeTone(QColor(86, 74, 120));     // breastplate, pauldrons
-  L.jacket = kit::MakeTone(QColor(150, 22, 44));  // cape
-  L.pants = kit::MakeTone(QColor(44, 38, 56));    // the mail beneath
-  L.shoes = kit::MakeTone(QColor(128, 122, 150)); // greaves
-  L.glove = kit::MakeTone(QColor(74, 66, 96));    // gauntlets
-  L.trim = kit::MakeTone(QColor(222, 176, 58));   // gold
-  L.hair = kit::MakeTone(QColor(62, 56, 84));     // helm
-  L.skin = kit::MakeTone(QColor(236, 226, 196));  // horns
-  L.band = kit::MakeTone(QColor(236, 40, 60));    // the gem
+Look VendrelLook() {
+  Look L;
+  L.style = Style::Warlord;
+  L.top = MakeTone(QColor(86, 74, 120));     // breastplate, pauldrons
+  L.jacket = MakeTone(QColor(150, 22, 44));  // cape
+  L.pants = MakeTone(QColor(44, 38, 56));    // the mail beneath
+  L.shoes = MakeTone(QColor(128, 122, 150)); // greaves
+  L.glove = MakeTone(QColor(74, 66, 96));    // gauntlets
+  L.trim = MakeTone(QColor(222, 176, 58));   // gold
+  L.hair = MakeTone(QColor(62, 56, 84));     // helm
+  L.skin = MakeTone(QColor(236, 226, 196));  // horns
+  L.band = MakeTone(QColor(236, 40, 60));    // the gem
   L.eye = QColor(255, 96, 40);
   L.outline = QColor(16, 10, 24);
   L.thigh = 24, L.shin = 24, L.foot = 12, L.torso = 32, L.upperArm = 18, L.foreArm = 17, L.headR = 9.2;
@@ -37,6 +34,14 @@ kit::Look Vendrel() {
   L.chest = 1.5;
   return L;
 }
+
+}  // namespace kit
+
+namespace {
+
+using kit::Face;
+using kit::Hand;
+using kit::Pose;
 
 Pose Stance() {
   Pose s;
@@ -59,7 +64,7 @@ Pose Walk(int k) {
   static constexpr double nearShin[4] = {4, -10, -14, -2};
   static constexpr double farThigh[4] = {-22, -6, 18, 2};
   static constexpr double farShin[4] = {-10, -22, 6, -18};
-  static constexpr double hipY[4] = {60, 58.5, 60, 58.5};
+  static constexpr double hipY[4] = {60, 59.5, 60, 59.5};
   s.legNear = {nearThigh[k], nearShin[k], 96};
   s.legFar = {farThigh[k], farShin[k], 86};
   s.hip.setY(hipY[k]);
@@ -71,7 +76,7 @@ Pose Walk(int k) {
 
 Pose Crouch() {
   Pose s = Stance();
-  s.hip = {46, 78};
+  s.hip = {42, 78};
   s.torso = 26;
   s.head = -20;
   s.armNear = {60, 110};
@@ -84,13 +89,13 @@ Pose Crouch() {
 
 Pose Air() {
   Pose s = Stance();
-  s.hip = {50, 56};
-  s.torso = 0;
-  s.head = -4;
-  s.armNear = {110, 150};
+  s.hip = {47, 60};
+  s.torso = 10;
+  s.head = -12;
+  s.armNear = {85, 100};
   s.armFar = {-50, 10};
-  s.legNear = {80, -10, 90};
-  s.legFar = {10, -30, 70};
+  s.legNear = {88, -6, 90};
+  s.legFar = {36, -60, 30};
   s.face = Face::Shout;
   s.hairFlow = 1.0;
   return s;
@@ -209,7 +214,7 @@ Pose Hit() {
 
 Pose Lying() {
   Pose s;
-  s.hip = {92, 44};
+  s.hip = {92, 38};
   s.torso = -92;
   s.head = 10;
   s.armNear = {70, 95};
@@ -228,13 +233,13 @@ Pose Cast(bool down) {
   if (!down) {
     s.torso = -10;
     s.head = 12;
-    s.armFar = {170, 178};
+    s.armFar = {108, 128};
     s.handFar = Hand::Open;
     s.armNear = {60, 40};
     s.handNear = Hand::Open;
     s.face = Face::Shout;
   } else {
-    s.hip = {46, 64};
+    s.hip = {48, 64};
     s.torso = 30;
     s.head = -10;
     s.armNear = {40, 20};
@@ -251,6 +256,7 @@ Pose Cast(bool down) {
 Pose Grab(int step) {
   Pose s = Stance();
   if (step == 0) {
+    s.hip.rx() -= 8;
     s.torso = 18;
     s.head = -12;
     s.armNear = {84, 72};
@@ -268,14 +274,15 @@ Pose Grab(int step) {
   return s;
 }
 
-// The somersault: tucked and turned a quarter further each picture.
-Pose Flip(double spin) {
+// The somersault: tucked and turned a quarter further each picture, the
+// hip set so the turned figure clears its cell.
+Pose Flip(double spin, double hipY) {
   Pose s = Stance();
-  s.hip = {65, 58};
+  s.hip = {65, hipY};
   s.torso = 30;
   s.head = -20;
-  s.armNear = {100, 150};
-  s.armFar = {80, 140};
+  s.armNear = {60, 90};
+  s.armFar = {50, 80};
   s.legNear = {120, -20, 80};
   s.legFar = {100, -30, 70};
   s.face = Face::Shout;
@@ -352,7 +359,8 @@ Pose Victory(int k) {
       s.face = Face::Shout;
       break;
     case 5:  // doubled forward, roaring
-      s.torso = 26;
+      s.hip.rx() -= 2;
+      s.torso = 23;
       s.head = -30;
       s.armNear = {40, 70};
       s.armFar = {30, 60};
@@ -367,7 +375,7 @@ Pose Victory(int k) {
       s.face = Face::Shout;
       break;
     default:  // reeling back, a hand up before the helm
-      s.hip.rx() -= 6;
+      s.hip.rx() += 4;
       s.torso = -30;
       s.head = 20;
       s.armNear = {100, 170};
@@ -428,13 +436,13 @@ QImage Blast(int t) {
 
 void Blur(QPainter& p, double y0, int lines) {
   p.setPen(QPen(QColor(240, 220, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < lines; ++i) p.drawLine(QPointF(2, y0 + 11 * i), QPointF(26 + 4 * (i % 2), y0 + 11 * i));
+  for (int i = 0; i < lines; ++i) p.drawLine(QPointF(5, y0 + 11 * i), QPointF(28 + 4 * (i % 2), y0 + 11 * i));
 }
 
 }  // namespace
 
 FOUNDRY_SHEET(VDLBMP) {
-  const kit::Look L = Vendrel();
+  const kit::Look L = kit::VendrelLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
   auto fig = [&](const iv::SheetSprite& r, const Pose& pose, const kit::CellDraw& extra = {},
                  const kit::CellDraw& behind = {}) { return kit::FighterCell(r.w, r.h, L, pose, extra, behind); };
@@ -452,7 +460,7 @@ FOUNDRY_SHEET(VDLBMP) {
             PalmFire(p, (kit::HandAt(L, pose, true) + kit::HandAt(L, pose, false)) / 2, t == 1 ? 11 : 7);
           }));
   faced(iv::VdlRelease, fig(iv::VdlRelease, Release(), [](QPainter& p) {
-          kit::Starburst(p, QPointF(112, 40), 17, 7, 7, 12, kFireOuter, kFireMid, kFireCore, kFireEdge);
+          kit::Starburst(p, QPointF(110, 40), 16, 7, 7, 12, kFireOuter, kFireMid, kFireCore, kFireEdge);
         }));
   faced(iv::VdlFireball, Fireball());
   faced(iv::VdlGuard, fig(iv::VdlGuard, Guard()));
@@ -467,9 +475,9 @@ FOUNDRY_SHEET(VDLBMP) {
   for (int t = 0; t < 2; ++t) kit::Place(c, iv::VdlBlast[t], Blast(t));
   for (int s = 0; s < 2; ++s) faced(iv::VdlGrab[s], fig(iv::VdlGrab[s], Grab(s)));
   const auto flipArcs = [](QPainter& p) { kit::SpinArc(p, QPointF(65, 55), 46, 46, 120, 200, QColor(240, 200, 200), 2.2); };
-  faced(iv::VdlSomersault, fig(iv::VdlSomersault, Flip(-60), {}, flipArcs));
-  faced(iv::VdlTuck, fig(iv::VdlTuck, Flip(-180), {}, flipArcs));
-  faced(iv::VdlUnroll, fig(iv::VdlUnroll, Flip(-290), {}, flipArcs));
+  faced(iv::VdlSomersault, fig(iv::VdlSomersault, Flip(-60, 63), {}, flipArcs));
+  faced(iv::VdlTuck, fig(iv::VdlTuck, Flip(-180, 50), {}, flipArcs));
+  faced(iv::VdlUnroll, fig(iv::VdlUnroll, Flip(-290, 56), {}, flipArcs));
   for (int r = 0; r < 2; ++r)
     faced(iv::VdlRush[r], fig(iv::VdlRush[r], Rush(r == 1), {}, [r](QPainter& p) { Blur(p, 30 + 6 * r, 4); }));
   for (int k = 0; k < 8; ++k) kit::Place(c, iv::VdlVictory[k], fig(iv::VdlVictory[k], Victory(k)));
