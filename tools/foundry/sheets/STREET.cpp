@@ -9,6 +9,7 @@
 #include "assets/StreetRegions.h"
 #include "tools/foundry/Foundry.h"
 #include "tools/foundry/scenery/Animate.h"
+#include "tools/foundry/scenery/Folk.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -112,46 +113,109 @@ void AlleyLamp(QPainter& p, int k) {
   p.drawEllipse(QPointF(255, 170), 6, 5);
 }
 
-// The alley scene. A passer-by comes out from behind the crates and runs
-// off, while the cloaked figure opens his cloak. Everything that changes
-// lies above row 187: the motorbikes' lanes start there, and their save
-// and restore, which frame the scene's drawing, must find the same picture
-// below that row in every frame.
+// The alley scene. A young man stands up from behind the crates, looks
+// round and runs off to the left, while the man in the cloak beside the
+// alley raises his arms and spreads it open like a bat's wings. Everything
+// that changes lies above row 187: the motorbikes' lanes start there, and
+// their save and restore, which frame the scene's drawing, must find the
+// same picture below that row in every frame.
+void Passer(QPainter& p, int frame, double lane) {
+  using namespace scenery::folk;
+  if (frame == 0) return;
+  const Look look{QColor(236, 194, 150), QColor(30, 22, 18), QColor(60, 150, 90), QColor(50, 60, 110),
+                  QColor(30, 30, 30), QColor(230, 230, 210), Hair::Short};
+  const double h = 47;
+  // Kept clear of the spot's edges, and of its left two columns, which the
+  // cloaked man's spot draws over.
+  static const double xs[] = {0, 284, 274, 262, 250};
+  if (frame <= 2) {
+    // First only his head over the crates, then up on his feet, looking
+    // down the street the way he will run.
+    Joints j = StandingPose(xs[frame], lane + (frame == 1 ? 34 : 22), h, 0, 0);
+    j.headFacing = frame == 1 ? 0 : -1;
+    Figure(p, j, h, 0, look, frame == 2);
+  } else {
+    Figure(p, RunningPose(xs[frame], lane + 24, h, -1, frame - 3), h, -1, look);
+  }
+}
+
+void CloakedMan(QPainter& p, int frame, double lane) {
+  using namespace scenery::folk;
+  const QColor ink(10, 10, 14), cloak(34, 32, 48), lining(190, 24, 44), skin(226, 208, 196);
+  const double cx = 219;
+  p.setPen(QPen(ink, 1.2));
+  // The cloak's body, shaded, down past the lane's top to its static hem.
+  QLinearGradient g(cx - 13, 0, cx + 13, 0);
+  g.setColorAt(0, cloak.lighter(150));
+  g.setColorAt(0.5, cloak);
+  g.setColorAt(1, cloak.darker(160));
+  p.setBrush(g);
+  p.drawPolygon(QPolygonF({{cx - 7, 180}, {cx + 7, 180}, {cx + 11, lane + 2}, {cx - 11, lane + 2}}));
+  if (frame > 0) {
+    // Arms up holding the cloak's edges out; the red lining shows between
+    // his hands and the body, narrowing back to the closed hem at the lane.
+    const double reach = frame == 1 ? 8 : 11, handY = frame == 1 ? 179 : 171;
+    for (double sd : {-1.0, 1.0}) {
+      const QPointF shoulder(cx + sd * 6, 181), hand(cx + sd * reach, handY);
+      QPainterPath wing;
+      wing.moveTo(shoulder);
+      wing.lineTo(hand);
+      wing.quadTo(QPointF(cx + sd * (reach + 1), 183), QPointF(cx + sd * 11, lane + 1));
+      wing.lineTo(cx + sd * 8, lane + 1);
+      wing.closeSubpath();
+      p.setBrush(lining);
+      p.drawPath(wing);
+      p.setPen(QPen(lining.lighter(140), 1));
+      p.drawLine(QPointF(cx + sd * 7, 183), QPointF(cx + sd * (reach - 1.5), handY + 3));
+      p.setPen(QPen(ink, 1.2));
+      p.setBrush(skin);
+      p.drawEllipse(hand, 1.8, 1.8);
+    }
+    // Inside it, a white shirt front and a black tie.
+    p.setBrush(QColor(236, 236, 240));
+    p.drawPolygon(QPolygonF({{cx - 3, 181}, {cx + 3, 181}, {cx + 2, lane + 1}, {cx - 2, lane + 1}}));
+    p.setPen(QPen(ink, 1.6));
+    p.drawLine(QPointF(cx, 182), QPointF(cx, lane));
+    p.setPen(QPen(ink, 1.2));
+  } else {
+    // Wrapped up, his hand clutching the cloak shut at his chest.
+    p.setPen(QPen(cloak.lighter(170), 1));
+    p.drawLine(QPointF(cx + 1, 182), QPointF(cx + 2, lane));
+    p.setPen(QPen(ink, 1));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(cx + 1, 184), 1.8, 1.6);
+  }
+  // A high collar behind the head, the pale face and slicked black hair.
+  p.setPen(QPen(ink, 1.2));
+  p.setBrush(frame > 0 ? lining : cloak.darker(120));
+  p.drawPolygon(QPolygonF({{cx - 7, 181}, {cx - 8, 171}, {cx - 3, 176}, {cx + 3, 176}, {cx + 8, 171}, {cx + 7, 181}}));
+  const Look face{skin, QColor(16, 14, 20), cloak, cloak, cloak, QColor(0, 0, 0, 0), Hair::Short};
+  Head(p, QPointF(cx, 174), 4.4, 0, face, frame == 2);
+}
+
 void Alley(QPainter& p, int passer, int cloaked) {
   constexpr double Lane = 187;
   p.save();
   p.setClipRect(QRectF(0, 0, 750, Lane), Qt::IntersectClip);
-  // The passer-by, seen from the chest up over the crates.
-  if (passer > 0) {
-    static const double xs[] = {0, 286, 270, 258, 240};
-    const double x = xs[passer];
-    const PersonLook look{QColor(240, 200, 160), QColor(40, 30, 20), QColor(60, 160, 90), QColor(40, 40, 60)};
-    if (passer < 3)
-      Person(p, {x, Lane + 22}, 46 - (passer == 1 ? 6 : 0), look);
-    else
-      Runner(p, {x, Lane + 20}, 46, look, -1, passer % 2);
-  }
-  // The cloaked figure's head and the cloak's top, spreading open.
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  const double spread = cloaked * 7;
-  p.setBrush(QColor(30, 30, 40));
-  p.drawPolygon(QPolygonF({{206, 232}, {212 - spread, 180}, {222, 172}, {230 + spread, 180}, {232, 232}}));
-  if (cloaked > 0) {
-    p.setBrush(QColor(170, 20, 40));
-    p.drawPolygon(QPolygonF({{214, 181}, {212 - spread, 181}, {210 - spread * 0.7, Lane + 2}, {214, Lane + 2}}));
-    p.drawPolygon(QPolygonF({{226, 181}, {230 + spread, 181}, {230 + spread * 0.7, Lane + 2}, {226, Lane + 2}}));
-    p.setBrush(QColor(240, 220, 120));
-    p.drawRect(QRectF(215, 182, 10, 8));
-  }
-  p.setBrush(QColor(230, 200, 170));
-  p.drawEllipse(QPointF(220, 176), 5, 6);
-  p.setBrush(QColor(20, 20, 24));
-  p.drawChord(QRectF(214, 168, 12, 10), 0, 180 * 16);
+  Passer(p, passer, Lane);
+  CloakedMan(p, cloaked, Lane);
   p.restore();
-  // Below the lane's top nothing moves: the crates and the cloak's hem.
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  p.setBrush(QColor(30, 30, 40));
-  p.drawPolygon(QPolygonF({{206, 232}, {208, Lane}, {232, Lane}, {232, 232}}));
+  // Below the lane's top nothing moves: the crates, and the cloak falling
+  // in folds to his shoes.
+  {
+    QLinearGradient g(207, 0, 231, 0);
+    g.setColorAt(0, QColor(34, 32, 48).lighter(150));
+    g.setColorAt(0.5, QColor(34, 32, 48));
+    g.setColorAt(1, QColor(34, 32, 48).darker(160));
+    p.setPen(QPen(QColor(10, 10, 14), 1.2));
+    p.setBrush(QColor(20, 18, 22));
+    p.drawRoundedRect(QRectF(210, 226, 8, 5), 2, 2);
+    p.drawRoundedRect(QRectF(220, 226, 8, 5), 2, 2);
+    p.setBrush(g);
+    p.drawPolygon(QPolygonF({{208, Lane}, {230, Lane}, {234, 227}, {226, 229}, {219, 227}, {212, 229}, {204, 227}}));
+    p.setPen(QPen(QColor(70, 66, 90), 1));
+    for (double x : {213.0, 220.0, 226.0}) p.drawLine(QPointF(x, Lane + 3), QPointF(x + (x - 219) * 0.3, 225));
+  }
   for (int i = 0; i < 3; ++i) {
     p.setBrush(QColor(130 - i * 10, 90, 50));
     p.drawRect(QRectF(236 + i * 20, Lane, 19, 22));
