@@ -376,7 +376,8 @@ void Motorbike(QPainter& p, double w, double h, int dir, QColor body, QColor hel
   p.setPen(QPen(ink, 2));
   p.setBrush(QColor(255, 250, 200));
   p.drawEllipse(QPointF(front - r * 0.55, wy - r * 2.2), 4, 4);
-  // The rider, leaning over the tank.
+  // The rider, leaning low over the tank: his helmet clears the frame's
+  // top row, so it shows whole.
   const double bob = frame ? 1 : 0;
   const double hipX = rear + r * 1.3, hipY = wy - r * 1.9 + bob;
   p.setPen(QPen(ink, 9, Qt::SolidLine, Qt::RoundCap));
@@ -384,7 +385,7 @@ void Motorbike(QPainter& p, double w, double h, int dir, QColor body, QColor hel
   p.setPen(QPen(QColor(40, 40, 60), 7, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(hipX, hipY), QPointF(hipX + r * 1.2, hipY + r * 0.9));
   p.setPen(QPen(ink, 14, Qt::SolidLine, Qt::RoundCap));
-  const QPointF shoulder(hipX + r * 1.1, hipY - r * 1.6);
+  const QPointF shoulder(hipX + r * 1.2, hipY - r * 1.3);
   p.drawLine(QPointF(hipX, hipY), shoulder);
   p.setPen(QPen(jacket, 12, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(hipX, hipY), shoulder);
@@ -392,7 +393,7 @@ void Motorbike(QPainter& p, double w, double h, int dir, QColor body, QColor hel
   p.drawLine(shoulder, QPointF(front - r * 0.8, wy - r * 2.5));
   p.setPen(QPen(ink, 2));
   p.setBrush(helmet);
-  const QPointF head(shoulder.x() + r * 0.4, shoulder.y() - r * 0.7);
+  const QPointF head(shoulder.x() + r * 0.5, shoulder.y() - r * 0.65);
   p.drawEllipse(head, r * 0.75, r * 0.7);
   p.setBrush(QColor(40, 60, 90));
   p.drawChord(QRectF(head.x() - r * 0.1, head.y() - r * 0.4, r * 0.85, r * 0.8), -90 * 16, 180 * 16);
