@@ -126,8 +126,9 @@ void Spectator(QPainter& p, const QRect& spot, const PersonLook& look, int pose,
     Limb(p, sh, elbow, lw, look.top);
     Limb(p, elbow, hand, lw * 0.9, look.skin);
   };
+  // Raised arms stay nearly upright, so the hands keep inside the spot.
   auto up = [&](QPointF sh, double side, double lean) {
-    const QPointF hand(sh.x() + side * sw * (0.5 + lean), sh.y() - h * 0.2);
+    const QPointF hand(sh.x() + side * sw * (0.2 + lean), sh.y() - h * 0.2);
     Limb(p, sh, hand, lw, look.top);
     p.setPen(Qt::NoPen);
     p.setBrush(look.skin);
@@ -136,7 +137,7 @@ void Spectator(QPainter& p, const QRect& spot, const PersonLook& look, int pose,
   switch (pose) {
     case 0: clap(ls, 1); clap(rs, -1); break;
     case 1: up(ls, -1, 0); up(rs, 1, 0); break;
-    default: clap(ls, 1); up(rs, 1, 0.6); break;
+    default: clap(ls, 1); up(rs, 1, 0.15); break;
   }
   const double tilt = pose == 2 ? 1 : 0;
   p.setPen(QPen(Ink, std::max(1.0, h / 60)));
