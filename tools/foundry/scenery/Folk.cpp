@@ -110,13 +110,7 @@ void Torso(QPainter& p, const Joints& j, double h, int facing, const Look& look)
   body.quadTo(neck - side * sw * 1.05, neck - side * sw * 0.5);
   body.closeSubpath();
   const QPointF mid = Lerp(neck, j.hip, 0.5);
-  QLinearGradient g(mid + Light * sw, mid - Light * sw);
-  g.setColorAt(0, look.top.lighter(130));
-  g.setColorAt(0.5, look.top);
-  g.setColorAt(1, look.top.darker(150));
-  p.setPen(QPen(Ink, 1.2));
-  p.setBrush(g);
-  p.drawPath(body);
+  LitShape(p, body, look.top, mid + Light * sw, mid - Light * sw, 1.2);
   // A belt or the top's hem at the hips, and a collar.
   p.setPen(QPen(look.top.darker(170), std::max(1.0, h * 0.012)));
   p.drawLine(j.hip + side * hw * 0.9 + up * h * 0.02, j.hip - side * hw * 0.9 + up * h * 0.02);
@@ -127,6 +121,16 @@ void Torso(QPainter& p, const Joints& j, double h, int facing, const Look& look)
 }
 
 }  // namespace
+
+void LitShape(QPainter& p, const QPainterPath& shape, QColor c, QPointF lit, QPointF dark, double outline) {
+  QLinearGradient g(lit, dark);
+  g.setColorAt(0, c.lighter(140));
+  g.setColorAt(0.45, c);
+  g.setColorAt(1, c.darker(160));
+  p.setPen(QPen(Ink, outline));
+  p.setBrush(g);
+  p.drawPath(shape);
+}
 
 void Segment(QPainter& p, QPointF a, QPointF b, double wa, double wb, QColor c) {
   Limb(p, a, Lerp(a, b, 0.5), b, wa, wb, c);

@@ -4,6 +4,7 @@
 // knees and a man in a cloak all come from the same hand.
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 
 namespace scenery::folk {
@@ -27,6 +28,9 @@ struct Joints {
   int headFacing = 2;  // where the head turns, if not where the body faces
 };
 
+// A shape filled with its colour lit at `lit` and in shadow at `dark`,
+// outlined in ink `outline` px wide.
+void LitShape(QPainter& p, const QPainterPath& shape, QColor c, QPointF lit, QPointF dark, double outline);
 // One tapered limb from a (width wa) to b (width wb), lit from the left.
 void Segment(QPainter& p, QPointF a, QPointF b, double wa, double wb, QColor c);
 // A head of radius r turned towards `facing` (-1 left, 1 right, 0 towards

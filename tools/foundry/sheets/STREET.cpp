@@ -11,6 +11,7 @@
 #include "tools/foundry/scenery/Animate.h"
 #include "tools/foundry/scenery/Folk.h"
 #include "tools/foundry/scenery/Kit.h"
+#include "tools/foundry/scenery/Motorbike.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
 namespace {
@@ -336,70 +337,6 @@ void EdgeFigures(QPainter& p, const Frames& fr) {
     p.drawLine(QPointF(486, 336), QPointF(476 + k * 5 + (weed ? 4 : 0), 324 + (k % 2) * 4 + weed));
 }
 
-// A motorbike with its rider, w x h, heading towards dir; frame 0 and 1
-// turn the wheels' spokes and puff the exhaust.
-void Motorbike(QPainter& p, double w, double h, int dir, QColor body, QColor helmet, QColor jacket, int frame) {
-  p.save();
-  if (dir < 0) {
-    p.translate(w, 0);
-    p.scale(-1, 1);
-  }
-  const QColor ink(12, 10, 14);
-  const double r = h * 0.17, wy = h - r - 2, rear = w * 0.24, front = w * 0.76;
-  for (double cx : {rear, front}) {
-    p.setPen(QPen(ink, 2));
-    p.setBrush(QColor(30, 30, 34));
-    p.drawEllipse(QPointF(cx, wy), r, r);
-    p.setBrush(QColor(170, 170, 180));
-    p.drawEllipse(QPointF(cx, wy), r * 0.45, r * 0.45);
-    p.setPen(QPen(QColor(220, 220, 230), 1.2));
-    for (int s = 0; s < 3; ++s) {
-      const double a = (s * 60 + frame * 30) * M_PI / 180;
-      p.drawLine(QPointF(cx - r * 0.42 * std::cos(a), wy - r * 0.42 * std::sin(a)),
-                 QPointF(cx + r * 0.42 * std::cos(a), wy + r * 0.42 * std::sin(a)));
-    }
-  }
-  // Exhaust puffs behind.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(200, 200, 210, 200));
-  p.drawEllipse(QPointF(rear - r - 4 - frame * 5, wy - 2), 4 + frame * 2, 3 + frame);
-  // Frame, tank and seat.
-  p.setPen(QPen(ink, 2));
-  p.setBrush(body);
-  QPolygonF frameShape({{rear, wy}, {rear + r * 0.6, wy - r * 1.4}, {front - r * 1.2, wy - r * 1.8},
-                        {front - r * 0.3, wy - r * 1.2}, {front, wy}, {front - r * 1.5, wy - r * 0.4}});
-  p.drawPolygon(frameShape);
-  p.setBrush(QColor(40, 40, 44));
-  p.drawRoundedRect(QRectF(rear + r * 0.2, wy - r * 1.85, r * 2.4, r * 0.5), 3, 3);
-  p.setPen(QPen(QColor(190, 190, 200), 3));
-  p.drawLine(QPointF(front, wy), QPointF(front - r * 0.8, wy - r * 2.6));
-  p.setPen(QPen(ink, 2));
-  p.setBrush(QColor(255, 250, 200));
-  p.drawEllipse(QPointF(front - r * 0.55, wy - r * 2.2), 4, 4);
-  // The rider, leaning low over the tank: his helmet clears the frame's
-  // top row, so it shows whole.
-  const double bob = frame ? 1 : 0;
-  const double hipX = rear + r * 1.3, hipY = wy - r * 1.9 + bob;
-  p.setPen(QPen(ink, 9, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(hipX, hipY), QPointF(hipX + r * 1.2, hipY + r * 0.9));
-  p.setPen(QPen(QColor(40, 40, 60), 7, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(hipX, hipY), QPointF(hipX + r * 1.2, hipY + r * 0.9));
-  p.setPen(QPen(ink, 14, Qt::SolidLine, Qt::RoundCap));
-  const QPointF shoulder(hipX + r * 1.2, hipY - r * 1.3);
-  p.drawLine(QPointF(hipX, hipY), shoulder);
-  p.setPen(QPen(jacket, 12, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(hipX, hipY), shoulder);
-  p.setPen(QPen(jacket.darker(120), 6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(shoulder, QPointF(front - r * 0.8, wy - r * 2.5));
-  p.setPen(QPen(ink, 2));
-  p.setBrush(helmet);
-  const QPointF head(shoulder.x() + r * 0.5, shoulder.y() - r * 0.65);
-  p.drawEllipse(head, r * 0.75, r * 0.7);
-  p.setBrush(QColor(40, 60, 90));
-  p.drawChord(QRectF(head.x() - r * 0.1, head.y() - r * 0.4, r * 0.85, r * 0.8), -90 * 16, 180 * 16);
-  p.restore();
-}
-
 void Storefronts(QPainter& p, const Frames& fr) {
   // Left: a bar with a doorway where a woman smokes, and the scooter below.
   p.setPen(Qt::NoPen);
@@ -567,10 +504,10 @@ FOUNDRY_SHEET(STREET) {
   SpotFrames(img, stage, PasserBy, "passer", 5);
   SpotFrames(img, stage, Cloaked, "cloaked", 3);
   SpriteFrames(img, WalkerA, 2, [](QPainter& p, int k) {
-    Motorbike(p, WalkerA.w, WalkerA.h, -1, QColor(40, 70, 170), QColor(250, 250, 250), QColor(60, 60, 70), k);
+    Motorbike(p, WalkerA.w, WalkerA.h, -1, {QColor(40, 70, 170), QColor(250, 250, 250), QColor(60, 60, 70)}, k);
   });
   SpriteFrames(img, WalkerB, 2, [](QPainter& p, int k) {
-    Motorbike(p, WalkerB.w, WalkerB.h, 1, QColor(200, 30, 30), QColor(200, 20, 20), QColor(220, 40, 40), k);
+    Motorbike(p, WalkerB.w, WalkerB.h, 1, {QColor(200, 30, 30), QColor(200, 20, 20), QColor(220, 40, 40)}, k);
   });
   stagemarks::MarkStage(c, 1, false);
   for (const Spot& s : EdgeSpots) stagemarks::MarkSpot(c, s, 2);
