@@ -24,8 +24,8 @@ after_boss() {
 shoot_at() {
   local ms=$(( $1 * tick_ms - ($(date +%s%N) - origin) / 1000000 ))
   if [ "$ms" -gt 0 ]; then sleep "$((ms / 1000)).$(printf %03d $((ms % 1000)))"; fi
-  read -r _ x y _ _ <<< "$(main_window)"
-  import -window root -crop 636x427+$x+$y +repage "$shots/$2"
+  client
+  shoot_client "$shots/$2"
 }
 marker() { tr -d '\r' < "$prog/RURUVO.ini" | grep -q '^BOSS=VENDREL DEFEATED'; }
 
@@ -51,9 +51,9 @@ if [ "$run" = whole ]; then
   sleep 1
   shoot_at 0 ending-08-credit.png
   # Nothing but the close answers: a key and a click change nothing.
-  before=$(import -window root -crop 636x427+$x+$y +repage png:- | md5sum)
-  "$xdrive" key space; "$xdrive" click $((x + 300)) $((y + 200)); sleep 1
-  [ "$(import -window root -crop 636x427+$x+$y +repage png:- | md5sum)" = "$before" ] || fail "a key or click changed the ending"
+  before=$(shoot_client png:- | md5sum)
+  "$xdrive" key space; "$xdrive" click $((cx + 300)) $((cy + 200)); sleep 1
+  [ "$(shoot_client png:- | md5sum)" = "$before" ] || fail "a key or click changed the ending"
   ask_close
   "$xdrive" key "Alt_L+y"
   gone || fail "Yes did not end the program"

@@ -80,17 +80,19 @@ void FacingLeft(QPainter& p, double w, F draw) {
 
 const double Stride[3] = {-1, 0, 1};
 
-void Sparks(QPainter& p, QPointF c, double r0, double r1, int n, QColor col, double width, uint32_t seed) {
+// `flat` squeezes the burst's height, so a big one fits its box whole.
+void Sparks(QPainter& p, QPointF c, double r0, double r1, int n, QColor col, double width, uint32_t seed,
+            double flat = 0.9) {
   Rng rng(seed);
   for (int i = 0; i < n; ++i) {
     const double a = 2 * M_PI * i / n + rng.unit() * 0.1;
     const double rr = r1 * (0.85 + 0.15 * rng.unit());
     p.setPen(QPen(col, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(c.x() + r0 * std::cos(a), c.y() + r0 * std::sin(a) * 0.9),
-               QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a) * 0.9));
+    p.drawLine(QPointF(c.x() + r0 * std::cos(a), c.y() + r0 * std::sin(a) * flat),
+               QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a) * flat));
     p.setPen(Qt::NoPen);
     p.setBrush(col.lighter(140));
-    p.drawEllipse(QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a) * 0.9), width, width);
+    p.drawEllipse(QPointF(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a) * flat), width, width);
   }
 }
 }  // namespace
@@ -124,8 +126,9 @@ void Spectator(QPainter& p, const QRect& spot, const PersonLook& look, int pose,
     Limb(p, sh, elbow, lw, look.top);
     Limb(p, elbow, hand, lw * 0.9, look.skin);
   };
+  // Raised arms stay nearly upright, so the hands keep inside the spot.
   auto up = [&](QPointF sh, double side, double lean) {
-    const QPointF hand(sh.x() + side * sw * (0.5 + lean), sh.y() - h * 0.2);
+    const QPointF hand(sh.x() + side * sw * (0.2 + lean), sh.y() - h * 0.2);
     Limb(p, sh, hand, lw, look.top);
     p.setPen(Qt::NoPen);
     p.setBrush(look.skin);
@@ -134,7 +137,7 @@ void Spectator(QPainter& p, const QRect& spot, const PersonLook& look, int pose,
   switch (pose) {
     case 0: clap(ls, 1); clap(rs, -1); break;
     case 1: up(ls, -1, 0); up(rs, 1, 0); break;
-    default: clap(ls, 1); up(rs, 1, 0.6); break;
+    default: clap(ls, 1); up(rs, 1, 0.15); break;
   }
   const double tilt = pose == 2 ? 1 : 0;
   p.setPen(QPen(Ink, std::max(1.0, h / 60)));
@@ -150,19 +153,20 @@ void Spectator(QPainter& p, const QRect& spot, const PersonLook& look, int pose,
 }
 
 void Woman(QPainter& p, int frame) {
-  WalkingPerson(p, 18, 104, 100, Stride[frame % 3],
+  // A short step: her 36-wide frame holds her feet whole.
+  WalkingPerson(p, 18, 104, 100, Stride[frame % 3] * 0.33,
                 {QColor(246, 206, 170), QColor(140, 60, 30), QColor(230, 80, 140), QColor(246, 206, 170),
                  QColor(200, 30, 60), true});
 }
 
 void GreenMan(QPainter& p, int frame) {
-  WalkingPerson(p, 22, 119, 114, Stride[frame % 3],
+  WalkingPerson(p, 22, 119, 114, Stride[frame % 3] * 0.46,
                 {QColor(226, 180, 140), QColor(30, 24, 20), QColor(40, 150, 70), QColor(50, 50, 70)});
 }
 
 void Chubby(QPainter& p, int frame) {
   FacingLeft(p, 69, [&] {
-    WalkingPerson(p, 34, 95, 90, Stride[frame % 3] * 0.7,
+    WalkingPerson(p, 34, 95, 90, Stride[frame % 3] * 0.58,
                   {QColor(240, 196, 150), QColor(60, 40, 30), QColor(240, 200, 60), QColor(90, 70, 50),
                    QColor(40, 30, 30), false, 2.6});
   });
@@ -185,21 +189,22 @@ void Boxer(QPainter& p, int frame) {
 }
 
 void Cat(QPainter& p, int frame) {
-  // A black-and-white cat trotting right.
+  // A black-and-white cat trotting right, ears and paws inside its frame.
   const double s = Stride[frame % 3] * 5;
+  p.translate(0, 1.5);
   p.setPen(QPen(Ink, 1.2));
   p.setBrush(QColor(40, 36, 40));
-  p.drawRect(QRectF(12 + s, 18, 4, 12));
-  p.drawRect(QRectF(36 - s, 18, 4, 12));
+  p.drawRect(QRectF(12 + s, 18, 4, 9));
+  p.drawRect(QRectF(36 - s, 18, 4, 9));
   p.setBrush(QColor(245, 245, 245));
   p.drawRoundedRect(QRectF(8, 9, 36, 13), 6, 6);
   p.setBrush(QColor(40, 36, 40));
   p.drawEllipse(QRectF(14, 9, 16, 9));
-  p.drawRect(QRectF(17 - s, 18, 4, 12));
-  p.drawRect(QRectF(31 + s, 18, 4, 12));
+  p.drawRect(QRectF(17 - s, 18, 4, 9));
+  p.drawRect(QRectF(31 + s, 18, 4, 9));
   QPainterPath tail;
   tail.moveTo(9, 13);
-  tail.quadTo(0, 8 + s, 3, 1);
+  tail.quadTo(3, 8 + s, 5.5, 2);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap));
   p.drawPath(tail);
@@ -279,7 +284,7 @@ void Rocket(QPainter& p) {
   p.setBrush(QColor(240, 60, 60));
   p.drawRect(QRectF(11, 5, 6, 12));
   p.setBrush(QColor(250, 230, 90));
-  p.drawPolygon(QPolygonF({{11, 5}, {14, 0}, {17, 5}}));
+  p.drawPolygon(QPolygonF({{11, 5}, {14, 1.5}, {17, 5}}));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 220));
   p.drawEllipse(QPointF(14, 19), 3, 3);
@@ -294,8 +299,8 @@ void Flash(QPainter& p) {
   p.setBrush(g);
   p.drawEllipse(QPointF(14.5, 15.5), 14, 15);
   p.setPen(QPen(QColor(255, 255, 230), 1.5));
-  p.drawLine(QPointF(14.5, 1), QPointF(14.5, 30));
-  p.drawLine(QPointF(1, 15.5), QPointF(28, 15.5));
+  p.drawLine(QPointF(14.5, 2.5), QPointF(14.5, 28.5));
+  p.drawLine(QPointF(2.5, 15.5), QPointF(26.5, 15.5));
 }
 
 void SmallBurst(QPainter& p) {
@@ -306,8 +311,8 @@ void SmallBurst(QPainter& p) {
 void BigBurst(QPainter& p, int kind) {
   static const QColor outer[3] = {QColor(255, 80, 160), QColor(90, 200, 255), QColor(140, 255, 120)};
   static const QColor inner[3] = {QColor(255, 240, 120), QColor(255, 255, 255), QColor(255, 160, 60)};
-  Sparks(p, {75, 45}, 14, 72, 30, outer[kind % 3], 2.2, 20 + kind);
-  Sparks(p, {75, 45}, 4, 34, 16, inner[kind % 3], 1.8, 30 + kind);
+  Sparks(p, {75, 45}, 14, 68, 30, outer[kind % 3], 2.2, 20 + kind, 0.58);
+  Sparks(p, {75, 45}, 4, 34, 16, inner[kind % 3], 1.8, 30 + kind, 0.7);
 }
 
 void Fading(QPainter& p) {
@@ -316,7 +321,7 @@ void Fading(QPainter& p) {
   // Embers drifting down from where the burst was.
   for (int i = 0; i < 70; ++i) {
     const double a = rng.unit() * 2 * M_PI, r = 30 + rng.unit() * 40;
-    const QPointF at(75 + r * std::cos(a), 48 + r * std::sin(a) * 0.55 + 6);
+    const QPointF at(75 + r * std::cos(a), 46 + r * std::sin(a) * 0.52 + 4);
     p.setPen(QPen(QColor(200, 110, 60, 200), 1.2));
     p.drawLine(at, at - QPointF(0, 4));
     p.setPen(Qt::NoPen);

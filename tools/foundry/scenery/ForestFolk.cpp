@@ -112,7 +112,7 @@ void Flyer(QPainter& p, int frame) {
   Wing(p, {22, 20}, 15, lift[frame % 3], false);
   p.setBrush(QColor(60, 160, 200));
   p.drawEllipse(QRectF(8, 14, 24, 13));
-  p.drawPolygon(QPolygonF({{30, 19}, {39, 14}, {39, 26}}));  // tail
+  p.drawPolygon(QPolygonF({{30, 19}, {37, 14}, {37, 26}}));  // tail, clear of the cell's edge
   p.setBrush(QColor(250, 200, 40));
   p.drawPolygon(QPolygonF({{9, 18}, {1, 21}, {9, 23}}));  // beak
   p.setBrush(Qt::white);
@@ -126,10 +126,10 @@ void Flyer(QPainter& p, int frame) {
 void Rabbit(QPainter& p, int frame) {
   // A white rabbit with one horn, hopping left: crouched, leaping, landing.
   const double rise[3] = {0, -10, -4};
-  const double stretch[3] = {0, 8, 3};
+  const double stretch[3] = {0, 3, 1.5};  // kept inside the cell, tail and all
   const double y = rise[frame % 3];
   const double e = stretch[frame % 3];
-  p.translate(0, 6);
+  p.translate(-3, 6);
   p.setPen(QPen(Ink, 1.4));
   p.setBrush(QColor(245, 245, 240));
   p.drawEllipse(QRectF(22 - e / 2, 30 + y, 28 + e, 20));     // body

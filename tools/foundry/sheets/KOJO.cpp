@@ -323,6 +323,7 @@ void DrumCan(QPainter& p, bool tipped) {
   if (tipped) {
     p.translate(47, 46.5);
     p.rotate(70);
+    p.scale(0.92, 0.92);  // lying, it clears the cell's edges
     p.translate(-47, -46.5);
   }
   QLinearGradient g(20, 0, 74, 0);

@@ -9,6 +9,7 @@
 #include "assets/SeaRegions.h"
 #include "tools/foundry/Foundry.h"
 #include "tools/foundry/scenery/Animate.h"
+#include "tools/foundry/scenery/Folk.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -131,7 +132,8 @@ void Lighthouse(QPainter& p, int frame) {
   p.setBrush(QColor(255, 250, 160));
   p.drawEllipse(QPointF(630, 113), 4, 3);
   const double end = frame ? 584 : 676;
-  QPolygonF beam({{630, 113}, {end, 102}, {end, 124}});
+  // The beam stays below the spot's top row, so its swing leaves no seam.
+  QPolygonF beam({{630, 113}, {end, 111}, {end, 124}});
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 250, 200, 90));
   p.drawPolygon(beam);
@@ -168,31 +170,71 @@ void Palm(QPainter& p, double x, double base, double h, double lean) {
   }
 }
 
-void Surfers(QPainter& p, int talk, int crouch) {
-  // The pair talking by their boards at (10, 190), one of them waving his
-  // hands about; one crouching at his board at (130, 220), waxing it.
-  auto board = [&](double x, double y, double h, QColor c) {
-    p.setPen(QPen(QColor(20, 20, 30), 1.5));
-    p.setBrush(c);
-    p.drawRoundedRect(QRectF(x, y, 12, h), 6, 12);
-    p.setPen(QPen(c.lighter(150), 2));
-    p.drawLine(QPointF(x + 6, y + 4), QPointF(x + 6, y + h - 4));
-  };
-  board(14, 196, 88, QColor(240, 90, 60));
-  board(84, 200, 84, QColor(60, 170, 230));
-  Person(p, {38, 288}, 86,
-         {QColor(210, 150, 100), QColor(40, 30, 20), QColor(40, 60, 160), QColor(30, 40, 100), false, talk == 1});
-  Person(p, {64 + 2.0 * talk, 288}, 82,
-         {QColor(230, 170, 120), QColor(220, 180, 60), QColor(240, 80, 120), QColor(240, 80, 120), false, false});
+void Surfboard(QPainter& p, QRectF r, QColor c, bool upright) {
+  // A board with its stringer down the middle and a stripe near the nose.
+  QLinearGradient g(r.left(), r.top(), upright ? r.right() : r.left(), upright ? r.top() : r.bottom());
+  g.setColorAt(0, c.lighter(140));
+  g.setColorAt(0.5, c);
+  g.setColorAt(1, c.darker(150));
   p.setPen(QPen(QColor(20, 20, 30), 1.5));
-  p.setBrush(QColor(250, 220, 60));
-  p.drawRoundedRect(QRectF(130, 266, 58, 12), 6, 6);
-  Person(p, {160.0 - 4 * crouch, 278}, 50,
-         {QColor(200, 140, 90), QColor(30, 30, 30), QColor(30, 30, 40), QColor(30, 30, 40), false, crouch == 1});
-  // The wax block in his hand.
+  p.setBrush(g);
+  const double round = upright ? r.width() / 2 : r.height() / 2;
+  p.drawRoundedRect(r, round, upright ? r.width() : round);
+  p.setPen(QPen(c.lighter(170), 1.2));
+  if (upright) {
+    p.drawLine(QPointF(r.center().x(), r.top() + 5), QPointF(r.center().x(), r.bottom() - 5));
+    p.setPen(QPen(QColor(250, 250, 250), 2));
+    p.drawLine(QPointF(r.left() + 2, r.top() + 16), QPointF(r.right() - 2, r.top() + 16));
+  } else {
+    p.drawLine(QPointF(r.left() + 6, r.center().y()), QPointF(r.right() - 6, r.center().y()));
+    p.setPen(QPen(QColor(20, 30, 90), 2));
+    p.drawLine(QPointF(r.left() + 12, r.top() + 2), QPointF(r.left() + 12, r.bottom() - 2));
+  }
+}
+
+void Surfers(QPainter& p, int talk, int crouch) {
+  // The pair talking by their boards at (10, 190), the dark-haired one
+  // making his point with his hand; one crouching at his board at
+  // (130, 220), waxing it with long strokes.
+  using namespace scenery::folk;
+  Surfboard(p, QRectF(14, 196, 13, 88), QColor(240, 90, 60), true);
+  Surfboard(p, QRectF(84, 200, 12, 84), QColor(60, 170, 230), true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(120, 80, 60, 90));
+  p.drawEllipse(QPointF(52, 288), 26, 3);
+  const Look talker{QColor(206, 146, 98), QColor(34, 26, 20), QColor(40, 70, 170), QColor(250, 160, 40),
+                    QColor(206, 146, 98), QColor(250, 250, 250), Hair::Short, true, true};
+  Joints a = StandingPose(40, 288, 84, 0, talk ? 1 : 0);
+  a.headFacing = 1;
+  Figure(p, a, 84, 0, talker, talk == 1);
+  Look listener{QColor(236, 184, 140), QColor(226, 186, 70), QColor(236, 80, 120), QColor(40, 150, 150),
+                QColor(236, 184, 140), QColor(0, 0, 0, 0), Hair::Long, true, true};
+  Joints b = StandingPose(66, 288, 80, 0, 0);
+  b.headFacing = -1;
+  Figure(p, b, 80, 0, listener, talk == 0);
+  // The crouching surfer in his wetsuit: one knee down on the sand behind
+  // his board, leaning over it, the wax block in his hand.
+  Surfboard(p, QRectF(133, 268, 54, 10), QColor(250, 214, 50), false);
+  const double g = 271, h = 58;
+  Joints c;
+  c.hip = {174, g - 15};
+  c.neck = {160, g - 33};
+  c.head = {154, g - 38};
+  c.shoulderN = c.shoulderF = c.neck + QPointF(1, 2);
+  c.kneeN = {162, g - 2};
+  c.footN = {179, g - 1};
+  c.kneeF = {158, g - 20};
+  c.footF = {161, g - 1};
+  c.elbowF = {162, g - 13};
+  c.handF = {156, g - 4};
+  c.elbowN = crouch ? QPointF(150, g - 15) : QPointF(156, g - 14);
+  c.handN = crouch ? QPointF(140, g - 5) : QPointF(149, g - 5);
+  const Look wetsuit{QColor(200, 140, 90), QColor(28, 24, 22), QColor(40, 52, 84), QColor(40, 52, 84),
+                     QColor(200, 140, 90), QColor(60, 200, 200), Hair::Crop};
+  Figure(p, c, h, -1, wetsuit);
   p.setPen(QPen(QColor(20, 20, 30), 1));
   p.setBrush(QColor(250, 250, 250));
-  p.drawRect(QRectF(crouch ? 146 : 168, crouch ? 240 : 262, 6, 4));
+  p.drawRoundedRect(QRectF(c.handN.x() - 4, c.handN.y() - 1, 6, 4), 1, 1);
 }
 
 void BeachHut(QPainter& p, double x) {
@@ -245,15 +287,22 @@ void LifeguardChair(QPainter& p, double x, double base) {
   p.drawLine(QPointF(x + 15, base - 100), QPointF(x + 15, base - 72));
 }
 
-// The three figures of the runner group, in white training clothes.
+// The three figures of the runner group, in white training clothes with
+// the club's stripe, running to the left.
 void RunnerGroup(QPainter& p, int frame) {
-  static const PersonLook looks[] = {
-      {QColor(230, 180, 140), QColor(30, 24, 20), QColor(250, 250, 250), QColor(240, 240, 245)},
-      {QColor(210, 150, 100), QColor(60, 40, 20), QColor(245, 245, 250), QColor(235, 235, 240)},
-      {QColor(240, 200, 160), QColor(20, 20, 24), QColor(250, 250, 245), QColor(240, 240, 240)},
+  using namespace scenery::folk;
+  static const Look looks[] = {
+      {QColor(230, 180, 140), QColor(30, 24, 20), QColor(246, 246, 250), QColor(236, 236, 242),
+       QColor(200, 40, 40), QColor(220, 40, 40), Hair::Short},
+      {QColor(200, 140, 96), QColor(60, 40, 20), QColor(244, 244, 250), QColor(232, 232, 240),
+       QColor(40, 60, 170), QColor(220, 40, 40), Hair::Crop, false, false, QColor(220, 40, 40)},
+      {QColor(240, 200, 160), QColor(20, 20, 24), QColor(250, 250, 246), QColor(238, 238, 238),
+       QColor(200, 40, 40), QColor(220, 40, 40), Hair::Long},
   };
-  for (int i = 0; i < 3; ++i)
-    Runner(p, QPointF(36 + i * 60, 100 - (i % 2) * 3), 84 + (i % 2) * 6, looks[i], -1, (frame + i) % 2);
+  for (int i = 0; i < 3; ++i) {
+    const double h = 82 + (i % 2) * 8, x = 36 + i * 60, ground = 99 - (i % 2) * 2;
+    Figure(p, RunningPose(x, ground, h, -1, (frame + i) % 2), h, -1, looks[i], i == 1);
+  }
 }
 
 }  // namespace

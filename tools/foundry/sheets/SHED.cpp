@@ -44,28 +44,67 @@ void Title(foundry::SheetCanvas& c) {
 }
 
 // A number on black, copied as it is.
-QImage NumberBox(const QString& text, qreal squash) {
+QImage NumberBox(const QString& text) {
   QImage img(shed::NumberSize, shed::NumberSize, QImage::Format_RGB32);
   img.fill(Qt::black);
   QPainter p(&img);
   Lettering l{GameFont("Liberation Sans", text.size() > 1 ? 60 : 70, true), QBrush(SteelGradient(8, 74)),
               QColor(150, 0, 0), 3};
   l.stretch = text.size() > 1 ? 0.8 : 1.0;
-  // Squashed: flattened onto the ground line and spread sideways.
-  const qreal h = 72 * squash;
-  p.save();
-  p.translate(40, 76);
-  p.scale(1.0 + (1.0 - squash) * 0.6, squash);
-  p.translate(-40, -76);
   DrawLettering(p, text, QRectF(2, 4, 76, 72), l);
-  p.restore();
-  if (squash < 1.0) {
-    // Dust thrown up by the blow.
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(230, 220, 180), 2));
-    for (int i = 0; i < 5; ++i) {
-      const qreal x = 10 + i * 15;
-      p.drawLine(QPointF(x, 76 - h - 4), QPointF(x + (i - 2) * 4, 76 - h - 14 * (1.0 - squash)));
+  return img;
+}
+
+// Frame k of the slap: whatever number it was, it is flattened into a
+// pancake of the numbers' steel and red, lower and wider each frame, with
+// the blow's marks above it and drops flung out to the sides. It must read
+// as no digit at all, because the same three frames serve every number.
+QImage SquashBox(int k) {
+  QImage img(shed::NumberSize, shed::NumberSize, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  constexpr qreal Ground = 75;
+  static const qreal height[3] = {34, 19, 9}, halfW[3] = {27, 31, 34};
+  const qreal h = height[k], w = halfW[k], cx = 40;
+  // A flat underside on the ground and a lumpy dome over it.
+  QPainterPath blob;
+  blob.moveTo(cx - w, Ground);
+  constexpr int Steps = 40;
+  for (int i = 0; i <= Steps; ++i) {
+    const qreal t = M_PI * i / Steps;  // from the left end over the top
+    const qreal lump = 1.0 + 0.06 * std::sin(5 * t + k) * std::sin(t);
+    const qreal x = cx - w * std::cos(t) * (1.0 + 0.04 * std::sin(3 * t));
+    const qreal y = Ground - h * std::pow(std::sin(t), 0.45) * lump;
+    blob.lineTo(x, y);
+  }
+  blob.closeSubpath();
+  p.setPen(QPen(QColor(150, 0, 0), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(150, 0, 0));
+  p.drawPath(blob);
+  p.setPen(Qt::NoPen);
+  p.setBrush(SteelGradient(Ground - h, Ground));
+  p.drawPath(blob);
+  // A gloss along the top, and a crease where it buckled.
+  p.setPen(QPen(QColor(255, 255, 255, 200), std::max<qreal>(1.5, h * 0.08), Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(cx - w * 0.7, Ground - h * 0.9, w * 1.1, h * 0.9), 100 * 16, 60 * 16);
+  p.setPen(QPen(QColor(40, 50, 80), 1.5));
+  p.drawLine(QPointF(cx - w * 0.45, Ground - h * 0.3), QPointF(cx + w * 0.3, Ground - h * 0.38));
+  // The marks of the blow: short strokes over it, pressed flatter too.
+  p.setPen(QPen(QColor(240, 230, 190), 2, Qt::SolidLine, Qt::RoundCap));
+  const qreal top = Ground - h - 4;
+  for (int i = 0; i < 5; ++i) {
+    const qreal x = cx + (i - 2) * (w * 0.45);
+    const qreal lean = (i - 2) * 3.0;
+    p.drawLine(QPointF(x, top), QPointF(x + lean, top - 9 + k * 2));
+  }
+  // Drops squeezed out at the sides once it is well flattened.
+  if (k > 0) {
+    p.setPen(QPen(QColor(150, 0, 0), 1.5));
+    p.setBrush(QColor(190, 205, 225));
+    for (qreal sd : {-1.0, 1.0}) {
+      p.drawEllipse(QPointF(cx + sd * (w - 3), Ground - h - 4 - 3 * k), 2 + k * 0.5, 2 + k * 0.5);
+      p.drawEllipse(QPointF(cx + sd * (w + 1), Ground - h - 1 - 2 * k), 1.5, 1.5);
     }
   }
   return img;
@@ -75,13 +114,12 @@ void Numbers(foundry::SheetCanvas& c) {
   QPainter p(&c.image());
   for (int step = 0; step <= 10; ++step) {
     const int x = shed::NumberX(step), y = shed::NumberY(step);
-    p.drawImage(x, y, NumberBox(QString::number(10 - step), 1.0));
+    p.drawImage(x, y, NumberBox(QString::number(10 - step)));
     c.mark(std::to_string(10 - step), x, y, shed::NumberSize, shed::NumberSize);
   }
-  const qreal squash[3] = {0.6, 0.3, 0.1};
   for (int k = 0; k < 3; ++k) {
     const int x = shed::SquashX + shed::NumberSize * k;
-    p.drawImage(x, shed::SecondRowY, NumberBox("0", squash[k]));
+    p.drawImage(x, shed::SecondRowY, SquashBox(k));
     c.mark("squash " + std::to_string(k), x, shed::SecondRowY, shed::NumberSize, shed::NumberSize);
   }
 }

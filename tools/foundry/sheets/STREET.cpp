@@ -9,7 +9,9 @@
 #include "assets/StreetRegions.h"
 #include "tools/foundry/Foundry.h"
 #include "tools/foundry/scenery/Animate.h"
+#include "tools/foundry/scenery/Folk.h"
 #include "tools/foundry/scenery/Kit.h"
+#include "tools/foundry/scenery/Motorbike.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
 namespace {
@@ -112,46 +114,109 @@ void AlleyLamp(QPainter& p, int k) {
   p.drawEllipse(QPointF(255, 170), 6, 5);
 }
 
-// The alley scene. A passer-by comes out from behind the crates and runs
-// off, while the cloaked figure opens his cloak. Everything that changes
-// lies above row 187: the motorbikes' lanes start there, and their save
-// and restore, which frame the scene's drawing, must find the same picture
-// below that row in every frame.
+// The alley scene. A young man stands up from behind the crates, looks
+// round and runs off to the left, while the man in the cloak beside the
+// alley raises his arms and spreads it open like a bat's wings. Everything
+// that changes lies above row 187: the motorbikes' lanes start there, and
+// their save and restore, which frame the scene's drawing, must find the
+// same picture below that row in every frame.
+void Passer(QPainter& p, int frame, double lane) {
+  using namespace scenery::folk;
+  if (frame == 0) return;
+  const Look look{QColor(236, 194, 150), QColor(30, 22, 18), QColor(60, 150, 90), QColor(50, 60, 110),
+                  QColor(30, 30, 30), QColor(230, 230, 210), Hair::Short};
+  const double h = 47;
+  // Kept clear of the spot's edges, and of its left two columns, which the
+  // cloaked man's spot draws over.
+  static const double xs[] = {0, 284, 274, 262, 250};
+  if (frame <= 2) {
+    // First only his head over the crates, then up on his feet, looking
+    // down the street the way he will run.
+    Joints j = StandingPose(xs[frame], lane + (frame == 1 ? 34 : 22), h, 0, 0);
+    j.headFacing = frame == 1 ? 0 : -1;
+    Figure(p, j, h, 0, look, frame == 2);
+  } else {
+    Figure(p, RunningPose(xs[frame], lane + 24, h, -1, frame - 3), h, -1, look);
+  }
+}
+
+void CloakedMan(QPainter& p, int frame, double lane) {
+  using namespace scenery::folk;
+  const QColor ink(10, 10, 14), cloak(34, 32, 48), lining(190, 24, 44), skin(226, 208, 196);
+  const double cx = 219;
+  p.setPen(QPen(ink, 1.2));
+  // The cloak's body, shaded, down past the lane's top to its static hem.
+  QLinearGradient g(cx - 13, 0, cx + 13, 0);
+  g.setColorAt(0, cloak.lighter(150));
+  g.setColorAt(0.5, cloak);
+  g.setColorAt(1, cloak.darker(160));
+  p.setBrush(g);
+  p.drawPolygon(QPolygonF({{cx - 7, 180}, {cx + 7, 180}, {cx + 11, lane + 2}, {cx - 11, lane + 2}}));
+  if (frame > 0) {
+    // Arms up holding the cloak's edges out; the red lining shows between
+    // his hands and the body, narrowing back to the closed hem at the lane.
+    const double reach = frame == 1 ? 8 : 11, handY = frame == 1 ? 179 : 171;
+    for (double sd : {-1.0, 1.0}) {
+      const QPointF shoulder(cx + sd * 6, 181), hand(cx + sd * reach, handY);
+      QPainterPath wing;
+      wing.moveTo(shoulder);
+      wing.lineTo(hand);
+      wing.quadTo(QPointF(cx + sd * (reach + 1), 183), QPointF(cx + sd * 11, lane + 1));
+      wing.lineTo(cx + sd * 8, lane + 1);
+      wing.closeSubpath();
+      p.setBrush(lining);
+      p.drawPath(wing);
+      p.setPen(QPen(lining.lighter(140), 1));
+      p.drawLine(QPointF(cx + sd * 7, 183), QPointF(cx + sd * (reach - 1.5), handY + 3));
+      p.setPen(QPen(ink, 1.2));
+      p.setBrush(skin);
+      p.drawEllipse(hand, 1.8, 1.8);
+    }
+    // Inside it, a white shirt front and a black tie.
+    p.setBrush(QColor(236, 236, 240));
+    p.drawPolygon(QPolygonF({{cx - 3, 181}, {cx + 3, 181}, {cx + 2, lane + 1}, {cx - 2, lane + 1}}));
+    p.setPen(QPen(ink, 1.6));
+    p.drawLine(QPointF(cx, 182), QPointF(cx, lane));
+    p.setPen(QPen(ink, 1.2));
+  } else {
+    // Wrapped up, his hand clutching the cloak shut at his chest.
+    p.setPen(QPen(cloak.lighter(170), 1));
+    p.drawLine(QPointF(cx + 1, 182), QPointF(cx + 2, lane));
+    p.setPen(QPen(ink, 1));
+    p.setBrush(skin);
+    p.drawEllipse(QPointF(cx + 1, 184), 1.8, 1.6);
+  }
+  // A high collar behind the head, the pale face and slicked black hair.
+  p.setPen(QPen(ink, 1.2));
+  p.setBrush(frame > 0 ? lining : cloak.darker(120));
+  p.drawPolygon(QPolygonF({{cx - 7, 181}, {cx - 8, 171}, {cx - 3, 176}, {cx + 3, 176}, {cx + 8, 171}, {cx + 7, 181}}));
+  const Look face{skin, QColor(16, 14, 20), cloak, cloak, cloak, QColor(0, 0, 0, 0), Hair::Short};
+  Head(p, QPointF(cx, 174), 4.4, 0, face, frame == 2);
+}
+
 void Alley(QPainter& p, int passer, int cloaked) {
   constexpr double Lane = 187;
   p.save();
   p.setClipRect(QRectF(0, 0, 750, Lane), Qt::IntersectClip);
-  // The passer-by, seen from the chest up over the crates.
-  if (passer > 0) {
-    static const double xs[] = {0, 286, 270, 258, 240};
-    const double x = xs[passer];
-    const PersonLook look{QColor(240, 200, 160), QColor(40, 30, 20), QColor(60, 160, 90), QColor(40, 40, 60)};
-    if (passer < 3)
-      Person(p, {x, Lane + 22}, 46 - (passer == 1 ? 6 : 0), look);
-    else
-      Runner(p, {x, Lane + 20}, 46, look, -1, passer % 2);
-  }
-  // The cloaked figure's head and the cloak's top, spreading open.
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  const double spread = cloaked * 7;
-  p.setBrush(QColor(30, 30, 40));
-  p.drawPolygon(QPolygonF({{206, 232}, {212 - spread, 180}, {222, 172}, {230 + spread, 180}, {232, 232}}));
-  if (cloaked > 0) {
-    p.setBrush(QColor(170, 20, 40));
-    p.drawPolygon(QPolygonF({{214, 181}, {212 - spread, 181}, {210 - spread * 0.7, Lane + 2}, {214, Lane + 2}}));
-    p.drawPolygon(QPolygonF({{226, 181}, {230 + spread, 181}, {230 + spread * 0.7, Lane + 2}, {226, Lane + 2}}));
-    p.setBrush(QColor(240, 220, 120));
-    p.drawRect(QRectF(215, 182, 10, 8));
-  }
-  p.setBrush(QColor(230, 200, 170));
-  p.drawEllipse(QPointF(220, 176), 5, 6);
-  p.setBrush(QColor(20, 20, 24));
-  p.drawChord(QRectF(214, 168, 12, 10), 0, 180 * 16);
+  Passer(p, passer, Lane);
+  CloakedMan(p, cloaked, Lane);
   p.restore();
-  // Below the lane's top nothing moves: the crates and the cloak's hem.
-  p.setPen(QPen(QColor(10, 10, 10), 1.5));
-  p.setBrush(QColor(30, 30, 40));
-  p.drawPolygon(QPolygonF({{206, 232}, {208, Lane}, {232, Lane}, {232, 232}}));
+  // Below the lane's top nothing moves: the crates, and the cloak falling
+  // in folds to his shoes.
+  {
+    QLinearGradient g(207, 0, 231, 0);
+    g.setColorAt(0, QColor(34, 32, 48).lighter(150));
+    g.setColorAt(0.5, QColor(34, 32, 48));
+    g.setColorAt(1, QColor(34, 32, 48).darker(160));
+    p.setPen(QPen(QColor(10, 10, 14), 1.2));
+    p.setBrush(QColor(20, 18, 22));
+    p.drawRoundedRect(QRectF(210, 226, 8, 5), 2, 2);
+    p.drawRoundedRect(QRectF(220, 226, 8, 5), 2, 2);
+    p.setBrush(g);
+    p.drawPolygon(QPolygonF({{208, Lane}, {230, Lane}, {234, 227}, {226, 229}, {219, 227}, {212, 229}, {204, 227}}));
+    p.setPen(QPen(QColor(70, 66, 90), 1));
+    for (double x : {213.0, 220.0, 226.0}) p.drawLine(QPointF(x, Lane + 3), QPointF(x + (x - 219) * 0.3, 225));
+  }
   for (int i = 0; i < 3; ++i) {
     p.setBrush(QColor(130 - i * 10, 90, 50));
     p.drawRect(QRectF(236 + i * 20, Lane, 19, 22));
@@ -270,69 +335,6 @@ void EdgeFigures(QPainter& p, const Frames& fr) {
   const int weed = fr("weed");
   for (int k = 0; k < 5; ++k)
     p.drawLine(QPointF(486, 336), QPointF(476 + k * 5 + (weed ? 4 : 0), 324 + (k % 2) * 4 + weed));
-}
-
-// A motorbike with its rider, w x h, heading towards dir; frame 0 and 1
-// turn the wheels' spokes and puff the exhaust.
-void Motorbike(QPainter& p, double w, double h, int dir, QColor body, QColor helmet, QColor jacket, int frame) {
-  p.save();
-  if (dir < 0) {
-    p.translate(w, 0);
-    p.scale(-1, 1);
-  }
-  const QColor ink(12, 10, 14);
-  const double r = h * 0.17, wy = h - r - 2, rear = w * 0.24, front = w * 0.76;
-  for (double cx : {rear, front}) {
-    p.setPen(QPen(ink, 2));
-    p.setBrush(QColor(30, 30, 34));
-    p.drawEllipse(QPointF(cx, wy), r, r);
-    p.setBrush(QColor(170, 170, 180));
-    p.drawEllipse(QPointF(cx, wy), r * 0.45, r * 0.45);
-    p.setPen(QPen(QColor(220, 220, 230), 1.2));
-    for (int s = 0; s < 3; ++s) {
-      const double a = (s * 60 + frame * 30) * M_PI / 180;
-      p.drawLine(QPointF(cx - r * 0.42 * std::cos(a), wy - r * 0.42 * std::sin(a)),
-                 QPointF(cx + r * 0.42 * std::cos(a), wy + r * 0.42 * std::sin(a)));
-    }
-  }
-  // Exhaust puffs behind.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(200, 200, 210, 200));
-  p.drawEllipse(QPointF(rear - r - 4 - frame * 5, wy - 2), 4 + frame * 2, 3 + frame);
-  // Frame, tank and seat.
-  p.setPen(QPen(ink, 2));
-  p.setBrush(body);
-  QPolygonF frameShape({{rear, wy}, {rear + r * 0.6, wy - r * 1.4}, {front - r * 1.2, wy - r * 1.8},
-                        {front - r * 0.3, wy - r * 1.2}, {front, wy}, {front - r * 1.5, wy - r * 0.4}});
-  p.drawPolygon(frameShape);
-  p.setBrush(QColor(40, 40, 44));
-  p.drawRoundedRect(QRectF(rear + r * 0.2, wy - r * 1.85, r * 2.4, r * 0.5), 3, 3);
-  p.setPen(QPen(QColor(190, 190, 200), 3));
-  p.drawLine(QPointF(front, wy), QPointF(front - r * 0.8, wy - r * 2.6));
-  p.setPen(QPen(ink, 2));
-  p.setBrush(QColor(255, 250, 200));
-  p.drawEllipse(QPointF(front - r * 0.55, wy - r * 2.2), 4, 4);
-  // The rider, leaning over the tank.
-  const double bob = frame ? 1 : 0;
-  const double hipX = rear + r * 1.3, hipY = wy - r * 1.9 + bob;
-  p.setPen(QPen(ink, 9, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(hipX, hipY), QPointF(hipX + r * 1.2, hipY + r * 0.9));
-  p.setPen(QPen(QColor(40, 40, 60), 7, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(hipX, hipY), QPointF(hipX + r * 1.2, hipY + r * 0.9));
-  p.setPen(QPen(ink, 14, Qt::SolidLine, Qt::RoundCap));
-  const QPointF shoulder(hipX + r * 1.1, hipY - r * 1.6);
-  p.drawLine(QPointF(hipX, hipY), shoulder);
-  p.setPen(QPen(jacket, 12, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(hipX, hipY), shoulder);
-  p.setPen(QPen(jacket.darker(120), 6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(shoulder, QPointF(front - r * 0.8, wy - r * 2.5));
-  p.setPen(QPen(ink, 2));
-  p.setBrush(helmet);
-  const QPointF head(shoulder.x() + r * 0.4, shoulder.y() - r * 0.7);
-  p.drawEllipse(head, r * 0.75, r * 0.7);
-  p.setBrush(QColor(40, 60, 90));
-  p.drawChord(QRectF(head.x() - r * 0.1, head.y() - r * 0.4, r * 0.85, r * 0.8), -90 * 16, 180 * 16);
-  p.restore();
 }
 
 void Storefronts(QPainter& p, const Frames& fr) {
@@ -502,10 +504,10 @@ FOUNDRY_SHEET(STREET) {
   SpotFrames(img, stage, PasserBy, "passer", 5);
   SpotFrames(img, stage, Cloaked, "cloaked", 3);
   SpriteFrames(img, WalkerA, 2, [](QPainter& p, int k) {
-    Motorbike(p, WalkerA.w, WalkerA.h, -1, QColor(40, 70, 170), QColor(250, 250, 250), QColor(60, 60, 70), k);
+    Motorbike(p, WalkerA.w, WalkerA.h, -1, {QColor(40, 70, 170), QColor(250, 250, 250), QColor(60, 60, 70)}, k);
   });
   SpriteFrames(img, WalkerB, 2, [](QPainter& p, int k) {
-    Motorbike(p, WalkerB.w, WalkerB.h, 1, QColor(200, 30, 30), QColor(200, 20, 20), QColor(220, 40, 40), k);
+    Motorbike(p, WalkerB.w, WalkerB.h, 1, {QColor(200, 30, 30), QColor(200, 20, 20), QColor(220, 40, 40)}, k);
   });
   stagemarks::MarkStage(c, 1, false);
   for (const Spot& s : EdgeSpots) stagemarks::MarkSpot(c, s, 2);

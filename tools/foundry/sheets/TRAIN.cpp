@@ -10,6 +10,7 @@
 #include "assets/TrainRegions.h"
 #include "tools/foundry/Foundry.h"
 #include "tools/foundry/scenery/Animate.h"
+#include "tools/foundry/scenery/Folk.h"
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/scenery/StageMarks.h"
 
@@ -242,10 +243,24 @@ void PaintPassengers(QPainter& p, const Frames& fr) {
       p.drawEllipse(QPointF(441, 238 + k), 2.5 + k * 2, 2.5 + k * 2);
     }
   }
-  // A man standing by the left door, holding the pole, tapping a foot.
+  // A schoolboy in his black uniform and cap standing by the left door,
+  // tapping a foot. He is short enough that the window views over his
+  // place (down to row 189) never paint over his head.
   {
-    const PersonLook look{QColor(230, 190, 150), QColor(30, 30, 30), QColor(90, 60, 40), QColor(40, 40, 50)};
-    Person(p, {86, 284}, 122, look);
+    const PersonLook look{QColor(236, 196, 156), QColor(30, 30, 30), QColor(30, 32, 44), QColor(30, 32, 44)};
+    Person(p, {86, 284}, 92, look);
+    p.setPen(QPen(InkC, 1));
+    p.setBrush(QColor(24, 26, 36));
+    p.drawChord(QRectF(78.5, 192, 15, 11), 0, 180 * 16);
+    p.drawRect(QRectF(85, 196, 10, 2.5));
+    p.setBrush(QColor(230, 190, 60));
+    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(86, 212 + i * 7), 1, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(InkC);
+    p.drawEllipse(QPointF(83.5, 202), 0.9, 1.1);
+    p.drawEllipse(QPointF(88.5, 202), 0.9, 1.1);
+    p.setPen(QPen(QColor(160, 80, 70), 1));
+    p.drawLine(QPointF(84.5, 206), QPointF(87.5, 206));
     const int k = fr("shoes");
     p.setPen(QPen(InkC, 1.2));
     p.setBrush(QColor(30, 24, 20));
@@ -279,12 +294,17 @@ void PaintPassengers(QPainter& p, const Frames& fr) {
 // The couple by the left door in the pair's cell (57x125): feet on its row
 // 122, inside its columns 2..56, the rows and columns the door patch covers.
 void Couple(QPainter& p, int pose) {
+  // A couple chatting by the door, side on to each other, so both stand
+  // whole inside the columns and rows the clean patch covers: she laughs,
+  // then he throws up his hands.
+  using namespace scenery::folk;
   p.setClipRect(QRect(2, 0, 55, 123));
-  PersonLook man{QColor(240, 200, 160), QColor(30, 24, 20), QColor(80, 80, 90), QColor(30, 30, 40)};
-  PersonLook woman{QColor(250, 214, 186), QColor(120, 60, 20), QColor(250, 220, 80), QColor(60, 90, 160), true};
-  man.armsUp = pose == 2;
-  Person(p, {16, 122}, 118, man);
-  Person(p, {40.0 - (pose == 1 ? 3 : 0), 122}, 106 - (pose == 1 ? 2 : 0), woman);
+  const Look man{QColor(240, 200, 160), QColor(30, 24, 20), QColor(80, 80, 96), QColor(30, 30, 40),
+                 QColor(60, 36, 24), QColor(0, 0, 0, 0), Hair::Short};
+  const Look woman{QColor(250, 214, 186), QColor(120, 60, 20), QColor(250, 214, 80), QColor(60, 90, 160),
+                   QColor(200, 40, 60), QColor(0, 0, 0, 0), Hair::Long};
+  Figure(p, StandingPose(19, 121, 116, 1, pose == 2 ? 2 : 0), 116, 1, man, pose == 2);
+  Figure(p, StandingPose(pose == 1 ? 38 : 40, 121, 104, -1, 0), 104, -1, woman, pose == 1);
 }
 
 void RollingCanFrame(QPainter& p, int k) {
@@ -497,9 +517,9 @@ FOUNDRY_SHEET(TRAIN) {
 
   // Sprites drawn over the stage: the heads keep one silhouette across
   // their frames, since nothing restores under them.
-  OneSilhouetteFrames(img, Passengers[6].sprite, 3, [](QPainter& p, int k) { Head(p, {14.5, 12}, 9.5, RedHair, k); });
+  OneSilhouetteFrames(img, Passengers[6].sprite, 3, [](QPainter& p, int k) { Head(p, {14.5, 14}, 9, RedHair, k); });
   OneSilhouetteFrames(img, Passengers[8].sprite, 3, [](QPainter& p, int k) {
-    Head(p, {14.5, 11}, 9, Collar, k);
+    Head(p, {14.5, 13.5}, 8.5, Collar, k);
     p.setPen(QPen(InkC, 1));
     p.setBrush(Collar.top);
     p.drawRect(QRectF(6, 21, 17, 6));
@@ -509,17 +529,17 @@ FOUNDRY_SHEET(TRAIN) {
     if (k == 0) {
       p.setPen(QPen(InkC, 1));
       p.setBrush(QColor(250, 250, 250));
-      p.drawEllipse(QRectF(22, 1, 13, 11));
+      p.drawEllipse(QRectF(21, 2, 13, 11));
       Head(p, {15, 16}, 9, Dozer, 1);
     }
     p.setPen(QPen(InkC, 1));
     p.setBrush(QColor(250, 250, 250));
-    p.drawEllipse(QRectF(22, 1, 13, 11));
+    p.drawEllipse(QRectF(21, 2, 13, 11));
     QFont f("DejaVu Sans");
     f.setPixelSize(7 + k);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRectF(22, 1, 13, 11), Qt::AlignCenter, k == 0 ? "z" : k == 1 ? "zz" : "Z");
+    p.drawText(QRectF(21, 2, 13, 11), Qt::AlignCenter, k == 0 ? "z" : k == 1 ? "zz" : "Z");
     p.setPen(Qt::NoPen);
     p.setBrush(Dozer.skin);
     p.drawEllipse(QPointF(15, 18), 7, 6);
@@ -529,17 +549,17 @@ FOUNDRY_SHEET(TRAIN) {
     p.drawLine(QPointF(17, 17 + k), QPointF(19, 17 + k));
   });
   SpriteFrames(img, Passengers[7].sprite, 1, [](QPainter& p, int) {
-    Head(p, {15, 13}, 9.5, RightWoman, 0);
+    Head(p, {15, 15}, 9, RightWoman, 0);
     p.setBrush(RightWoman.hair);
     p.setPen(QPen(InkC, 1));
-    p.drawRect(QRectF(4, 12, 4, 14));
-    p.drawRect(QRectF(22, 12, 4, 14));
+    p.drawRect(QRectF(4.5, 14, 4, 12));
+    p.drawRect(QRectF(21.5, 14, 4, 12));
   });
   SpriteFrames(img, DoorWomanHead, 1, [](QPainter& p, int) {
     p.setPen(QPen(InkC, 1.2));
     p.setBrush(DoorWoman.hair);
-    p.drawRoundedRect(QRectF(10, 1, 28, 34), 10, 10);
-    Head(p, {24, 13}, 11, DoorWoman, 2);
+    p.drawRoundedRect(QRectF(10, 3, 28, 31), 10, 10);
+    Head(p, {24, 15}, 10, DoorWoman, 2);
   });
   SpriteFrames(img, StickerA, 1, [](QPainter& p, int) { Sticker(p, QColor(220, 30, 30), QColor(250, 250, 250)); });
   SpriteFrames(img, StickerB, 1, [](QPainter& p, int) { Sticker(p, QColor(30, 120, 200), QColor(255, 240, 120)); });
