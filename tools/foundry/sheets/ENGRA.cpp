@@ -425,6 +425,8 @@ void BridgeScene(QPainter& p) {  // 5: Vendrel floored on the bridge
 
 void RoadScene(QPainter& p) {  // 6: Dorrik alone, walking into the sunrise
   Sky(p, QColor(250, 190, 120), QColor(255, 240, 200), 170);
+  // The hills rise from below the horizon at the left: the sky runs on behind them.
+  p.fillRect(QRectF(0, 169, W, 21), QColor(255, 240, 200));
   p.setPen(Qt::NoPen);
   QRadialGradient sun(QPointF(160, 170), 80);
   sun.setColorAt(0, QColor(255, 255, 230));

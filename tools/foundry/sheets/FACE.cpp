@@ -59,7 +59,7 @@ void BigFace(foundry::SheetCanvas& c, const Sprite& s, const Fighter& f) {
 // A small panel face: the big face's head scaled into 32x32 on its colour.
 void PaintSmallFace(QImage& sheet, const Rect& r, const Fighter& f) {
   const QImage head = scenery::Layer(200, 230, [&](QPainter& p) { faces::Portrait(p, f.who); })
-                          .copy(f.who == Who::Takomatu ? QRect(30, 6, 140, 140) : QRect(38, 30, 124, 124))
+                          .copy(f.who == Who::Takomatu ? QRect(22, 10, 156, 156) : QRect(38, 30, 124, 124))
                           .scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPainter p(&sheet);
   QLinearGradient g(0, r.y, 0, r.y + r.h);

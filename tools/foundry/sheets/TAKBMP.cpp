@@ -19,8 +19,9 @@ using tako::Mouth;
 
 constexpr double Ground = 146;
 
-QImage Cell(const iv::SheetSprite& r, const kit::CellDraw& draw) {
-  return kit::RenderCell(r.w, r.h, draw, tako::Tako().outline);
+// Drawn facing right; he stands on the floor unless told otherwise.
+QImage Cell(const iv::SheetSprite& r, const kit::CellDraw& draw, unsigned mayTouch = kit::SideBottom) {
+  return kit::RenderInside(r.w, r.h, draw, tako::Tako().outline, mayTouch);
 }
 
 // The six lower arms he stands and walks on, rooted under the towel. A
@@ -415,23 +416,27 @@ QImage Shadow() {
 }  // namespace
 
 FOUNDRY_SHEET(TAKBMP) {
-  auto faced = [&](const iv::SheetSprite& r, const kit::CellDraw& draw) {
-    kit::PlaceFaced(c, r, Cell(r, draw), false);
+  auto faced = [&](const iv::SheetSprite& r, const kit::CellDraw& draw, unsigned mayTouch = kit::SideBottom) {
+    kit::PlaceFaced(c, r, Cell(r, draw, mayTouch), false);
   };
-  auto fixed = [&](const iv::SheetSprite& r, const kit::CellDraw& draw) { kit::Place(c, r, Cell(r, draw)); };
+  auto fixed = [&](const iv::SheetSprite& r, const kit::CellDraw& draw, unsigned mayTouch = kit::SideBottom) {
+    kit::Place(c, r, Cell(r, draw, mayTouch));
+  };
 
   for (int k = 0; k < 3; ++k) faced(iv::TakWalk[k], [k](QPainter& p) { Walk(p, k); });
   faced(iv::TakRising, Rising);
   faced(iv::TakCrouch, Crouch);
   faced(iv::TakHit, Hit);
   faced(iv::TakWindUp, WindUp);
-  faced(iv::TakStrike, Strike);
+  // The striking arm leaves at the front, where the strip drawn over it goes on.
+  faced(iv::TakStrike, Strike, kit::SideBottom | kit::SideRight);
   faced(iv::TakKnockDown, KnockDown);
-  faced(iv::TakInk, Ink);
-  faced(iv::TakTentaclePunch, TentaclePunch);
-  faced(iv::TakTentacleKick, TentacleKick);
+  faced(iv::TakInk, Ink, 0);
+  // The strips join the striking body at their back end.
+  faced(iv::TakTentaclePunch, TentaclePunch, kit::SideLeft);
+  faced(iv::TakTentacleKick, TentacleKick, kit::SideLeft);
   faced(iv::TakGuard, Guard);
-  for (int f = 0; f < 6; ++f) fixed(iv::TakFlight[f], [f](QPainter& p) { Flight(p, f); });
+  for (int f = 0; f < 6; ++f) fixed(iv::TakFlight[f], [f](QPainter& p) { Flight(p, f); }, 0);
   for (int s = 0; s < 3; ++s) fixed(iv::TakVictoryCycle[s], [s](QPainter& p) { Dance(p, s); });
   fixed(iv::TakVictoryBow, Bow);
   fixed(iv::TakVictoryLast, Triumph);

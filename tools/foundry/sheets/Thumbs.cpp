@@ -3,6 +3,8 @@
 #include <QPainterPath>
 
 #include "assets/FrontRegions.h"
+#include "tools/foundry/sheets/Looks.h"
+#include "tools/foundry/sheets/TAKBMPOcto.h"
 #include "tools/foundry/sheets/TITLE_Art.h"
 
 using namespace foundry::front;
@@ -13,6 +15,8 @@ struct HeadLook {
   QColor skin, hair, eyes, back, shirt;
   int hairStyle;  // 0 short, 1 hood, 2 spiky, 3 octopus
   bool ponytail = false, topknot = false, mask = false;
+  bool longHair = false;  // loose, down past the shoulders
+  QColor tiara = QColor();  // a gold tiara, with its jewel's colour
 };
 
 constexpr int kOppW = iv::ThumbOpponentW, kStageW = iv::ThumbStageW, kStageH = iv::ThumbStageH;
@@ -30,6 +34,10 @@ QImage Head(const HeadLook& l) {
     p.setBrush(l.hair);
     p.drawRoundedRect(QRectF(5, 3, 22, 27), 9, 9);
   }
+  if (l.longHair) {
+    p.setBrush(l.hair);
+    p.drawRoundedRect(QRectF(6, 6, 20, 25), 8, 8);
+  }
   if (l.ponytail) {
     p.setBrush(l.hair);
     p.drawEllipse(QRectF(21, 8, 8, 16));
@@ -45,6 +53,17 @@ QImage Head(const HeadLook& l) {
   p.setBrush(l.hair);
   if (l.hairStyle == 0) p.drawChord(QRectF(8, 5, 16, 12), 0, 180 * 16);
   if (l.topknot) p.drawEllipse(QRectF(13, 1, 6, 6));
+  if (l.tiara.isValid()) {
+    QPolygonF crown;
+    crown << QPointF(10, 8) << QPointF(11, 4) << QPointF(13.5, 6) << QPointF(16, 2) << QPointF(18.5, 6)
+          << QPointF(21, 4) << QPointF(22, 8);
+    p.setBrush(QColor(240, 196, 70));
+    p.drawPolygon(crown);
+    p.setPen(Qt::NoPen);
+    p.setBrush(l.tiara);
+    p.drawEllipse(QPointF(16, 5.5), 1.3, 1.3);
+    p.setPen(QPen(Qt::black, 1));
+  }
   if (l.hairStyle == 2) {
     QPolygonF spikes;
     spikes << QPointF(6, 15) << QPointF(5, 5) << QPointF(10, 8) << QPointF(12, 1) << QPointF(16, 6)
@@ -64,6 +83,32 @@ QImage Head(const HeadLook& l) {
     p.setPen(QPen(QColor(90, 20, 20), 1));
     p.drawLine(QPointF(14, ey + 5), QPointF(18, ey + 5));
   }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::white, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(0, 0, 31, 31);
+  return img;
+}
+
+// Takomatu by his fight sheet's own painter: hard hat, towel, tube mouth.
+QImage Octopus(QColor back) {
+  QImage img(32, 32, QImage::Format_RGB32);
+  img.fill(back);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.translate(16, 18);
+  p.scale(0.33, 0.33);
+  p.translate(-75, -52);
+  tako::Head h;
+  h.front = true;
+  h.c = {75, 52};
+  h.rx = 38;
+  h.ry = 35;
+  h.tilt = 0;
+  h.eyes = tako::Eyes::Angry;
+  h.mouth = tako::Mouth::Tube;
+  tako::DrawHead(p, h);
+  p.resetTransform();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::white, 1));
   p.setBrush(Qt::NoBrush);
@@ -175,9 +220,11 @@ QImage Stage(int n) {
 
 FOUNDRY_SHEET(THUMBS) {
   const QColor skin(245, 205, 170);
+  const kit::Look jen = kit::JenniferLook();
   const HeadLook looks[6] = {
       {skin, QColor(60, 200, 60), QColor(150, 40, 170), QColor(90, 30, 130), QColor(120, 40, 170), 2},  // Viv-Ivuvavu
-      {skin, QColor(245, 205, 80), QColor(40, 110, 220), QColor(150, 20, 30), QColor(210, 40, 50), 0, true},  // Jennifer
+      {jen.skin.base, jen.hair.base, jen.eye, QColor(110, 30, 90), jen.top.base, 0, false, false, false, true,
+       jen.band.base},  // Jennifer
       {QColor(235, 110, 130), QColor(235, 110, 130), QColor(250, 230, 60), QColor(20, 30, 70), QColor(235, 110, 130), 3},
       {skin, QColor(25, 25, 25), QColor(20, 20, 20), QColor(110, 110, 120), QColor(240, 240, 240), 0, false, true},  // Kumeo
       {skin, QColor(20, 120, 120), QColor(150, 60, 200), QColor(10, 50, 60), QColor(20, 100, 110), 1, false, false, true},
@@ -188,7 +235,7 @@ FOUNDRY_SHEET(THUMBS) {
   const char* stages[6] = {"sea", "street", "building", "train", "forest", "bridge"};
   QPainter p(&c.image());
   for (int i = 0; i < 6; ++i) {
-    p.drawImage(kOppW * i, 0, Head(looks[i]));
+    p.drawImage(kOppW * i, 0, i == 2 ? Octopus(looks[i].back) : Head(looks[i]));
     c.mark(names[i], kOppW * i, 0, kOppW, iv::ThumbOpponentH);
     p.drawImage(kStageW * i, iv::ThumbStageY, Stage(i));
     c.mark(stages[i], kStageW * i, iv::ThumbStageY, kStageW, kStageH);
