@@ -250,17 +250,19 @@ QPainterPath OtherSide(const QPainterPath& path) { return QTransform(-1, 0, 0, 1
 
 // ---------------------------------------------------------------------------
 
+// In the colours of his fight sheet.
 void DrawDorrik(QPainter& p) {
-  const Face f{QColor(244, 196, 150), 1.05, 166, 47};
+  const kit::Look L = kit::DorrikLook();
+  const Face f{L.skin.base, 1.05, 166, 47};
   // Open blue jacket over a white shirt.
-  Shoulders(p, QColor(50, 90, 190), QColor(25, 45, 120));
+  Shoulders(p, L.jacket.base, L.jacket.shade);
   QPainterPath shirt;
   shirt.moveTo(74, 160);
   shirt.lineTo(126, 160);
   shirt.lineTo(118, 200);
   shirt.lineTo(82, 200);
   shirt.closeSubpath();
-  Fill(p, shirt, QColor(245, 245, 240), 2.5);
+  Fill(p, shirt, L.top.base, 2.5);
   QPainterPath lapelL, lapelR;
   lapelL.moveTo(70, 160);
   lapelL.lineTo(88, 200);
@@ -268,8 +270,8 @@ void DrawDorrik(QPainter& p) {
   lapelL.lineTo(52, 170);
   lapelL.closeSubpath();
   lapelR = OtherSide(lapelL);
-  Fill(p, lapelL, QColor(80, 130, 230), 2.5);
-  Fill(p, lapelR, QColor(40, 70, 160), 2.5);
+  Fill(p, lapelL, L.jacket.base.lighter(140), 2.5);
+  Fill(p, lapelR, L.jacket.shade, 2.5);
   Neck(p, f);
   Head(p, f);
   // Dark brown spiky hair swept up, a few strands over the brow.
@@ -289,7 +291,7 @@ void DrawDorrik(QPainter& p) {
   fringe.lineTo(50, 60);
   fringe.closeSubpath();
   const QPainterPath all = hair.united(fringe);
-  Hair(p, f, all, QColor(110, 60, 30), QColor(60, 30, 14));
+  Hair(p, f, all, L.hair.base.lighter(170), L.hair.base);
   // The red headband across the forehead, its tails flying to the right.
   QPainterPath band;
   band.moveTo(50, 74);
@@ -306,8 +308,8 @@ void DrawDorrik(QPainter& p) {
   tails.cubicTo(170, 86, 180, 92, 194, 104);
   tails.lineTo(180, 104);
   tails.cubicTo(170, 96, 160, 92, 150, 88);
-  Fill(p, tails, QColor(200, 20, 30), 2.5);
-  Fill(p, band, Shade(QColor(230, 30, 40), QColor(150, 10, 20)), 2.5);
+  Fill(p, tails, L.band.shade, 2.5);
+  Fill(p, band, Shade(L.band.base, L.band.shade), 2.5);
   Brows(p, 86, 5, Ink, 5.5);
   Eyes2(p, 100, Eyes::Fierce, QColor(90, 60, 30));
   Nose(p, f);

@@ -222,13 +222,14 @@ Pose ShockPose(bool alt) {
   return s;
 }
 
+// Sparks round her, kept between her hair and the floor.
 void Crackle(QPainter& p, std::uint32_t seed) {
   kit::Dice d(seed);
   for (int i = 0; i < 9; ++i) {
     const double a = d.range(0, 6.283), r0 = d.range(16, 26), r1 = r0 + d.range(12, 22);
     const QPointF c(50, 66);
-    kit::Lightning(p, c + QPointF(std::cos(a) * r0, std::sin(a) * r0 * 1.8),
-                   c + QPointF(std::cos(a) * r1, std::sin(a) * r1 * 1.8), 4, 3, d, QColor(255, 255, 180),
+    kit::Lightning(p, c + QPointF(std::cos(a) * r0, std::sin(a) * r0 * 1.2),
+                   c + QPointF(std::cos(a) * r1, std::sin(a) * r1 * 1.2), 4, 3, d, QColor(255, 255, 180),
                    QColor(90, 60, 240), 1.4);
   }
 }
