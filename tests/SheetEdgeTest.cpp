@@ -52,6 +52,18 @@ enum Side : unsigned { Top = 1, Bottom = 2, Left = 4, Right = 8 };
 // The fighters' sheets: every picture stands or lies on its cell's bottom
 // row, the ground line the fight places it by.
 const char* const kFloorSheets[] = {"DORBMP", "MUTBMP", "JENBMP", "TAKBMP", "KUMBMP", "IYOBMP", "VDLBMP"};
+// What in those sheets never stands there: shots, sparks, marks, balloons,
+// props drawn in the air, and Takomatu's flight.
+struct OffTheFloor {
+  const char* sheet;
+  const char* name;
+};
+const OffTheFloor kOffTheFloor[] = {
+    {"DORBMP", "shot"},       {"DORBMP", "hit spark"}, {"DORBMP", "clash spark"}, {"DORBMP", "!"},
+    {"DORBMP", "?"},          {"DORBMP", "sweat"},     {"DORBMP", "talk hero"},   {"DORBMP", "talk opp"},
+    {"DORBMP", "shout"},      {"TAKBMP", "ink"},       {"TAKBMP", "t.punch"},     {"TAKBMP", "flight*"},
+    {"KUMBMP", "stone"},      {"VDLBMP", "blast 0"},   {"VDLBMP", "blast 1"},
+};
 
 // The pictures that must touch their cells' edges. A faced region is named
 // by its base set; the set facing the other way touches the mirrored sides.
@@ -64,10 +76,9 @@ struct Allowed {
 };
 constexpr unsigned All = Top | Bottom | Left | Right;
 const Allowed kAllowed[] = {
-    {"DORBMP", "small digits", All, "a row of plates copied whole, each digit on its plate"},
-    {"DORBMP", "name plates", All, "six name plates side by side, each filling its cell"},
-    {"DORBMP", "sheet", All, "the crumpled sheet is copied as a square of paper"},
-    {"DORBMP", "big digits", Top | Bottom, "the digits are as tall as their row"},
+    {"DORBMP", "small digits", Top, "a row of digit plates copied whole, each filling its height"},
+    {"DORBMP", "name plates", Top | Left | Right, "six name plates side by side, each filling its cell"},
+    {"DORBMP", "big digits", Top, "the digits are as tall as their row"},
     // Her punches and kicks: the arm or leg runs out of the body's cell at the
     // front, where its strip is drawn on; the strips join body and fist.
     {"MUTBMP", "fist", Left, "the arm leaves at the front, where the fist strip goes on"},
@@ -84,12 +95,12 @@ const Allowed kAllowed[] = {
     {"FACE", "wait tile", All, "a tile that joins its neighbours"},
     {"FACE", "loading top", All, "the upper half of a plate; the lower half joins it"},
     {"FACE", "loading bottom", All, "the lower half of a plate, joined to the upper one"},
-    {"FACE", "flame*", All, "flame tiles that join one another along the VS band"},
+    {"FACE", "flame*", Left | Right, "flame tiles that join one another along the VS band"},
     {"TITLE", "parade*", All, "a framed card whose border is its cell's edge"},
     {"sel", "select mode", Bottom | Left | Right,
-     "its mask's last row is the welcome picture's first row, which the tables share"},
+     "its mask's last row is the welcome picture's first row, which the tables share: it draws a black row "
+     "on the mode select's black sky"},
     {"CURSORS", "arrow", Top | Left, "the pointer's tip is its hot spot, two pixels from the corner"},
-    {"SHED", "credit plate", All, "a plate copied whole"},
 };
 
 bool Matches(const Cell& c, const std::string& name) {
@@ -102,13 +113,16 @@ unsigned Mirror(unsigned sides) {
 }
 
 bool IsAllowed(const Cell& c, unsigned side) {
-  if (side == Bottom)
-    for (const char* s : kFloorSheets)
-      if (c.sheet == s) return true;
   const std::string other = " (other facing)";
   const bool mirrored = c.name.size() > other.size() && c.name.ends_with(other);
   Cell base = c;
   if (mirrored) base.name = c.name.substr(0, c.name.size() - other.size());
+  if (side == Bottom) {
+    bool floor = false;
+    for (const char* s : kFloorSheets) floor = floor || c.sheet == s;
+    for (const OffTheFloor& o : kOffTheFloor) floor = floor && !(c.sheet == o.sheet && Matches(base, o.name));
+    if (floor) return true;
+  }
   for (const Allowed& a : kAllowed)
     if (c.sheet == a.sheet && Matches(base, a.name) && ((mirrored ? Mirror(a.sides) : a.sides) & side)) return true;
   return false;
@@ -184,6 +198,16 @@ std::vector<Cell> AllCells() {
   };
   for (const auto& [name, s] : captions)
     out.push_back({"sel", name, s.picX, s.picY, s.w, s.h, s.maskX, s.maskY, Figure::Mask});
+  // The logo intro's lines and logos, dark on the white card.
+  const std::pair<const char*, SheetRect> rogo[] = {
+      {"presents", RogoPresents}, {"hero name", RogoHeroName}, {"small word", RogoSmallWord},
+      {"game title", RogoGameTitle}, {"maker logo", RogoMakerLogo}, {"credit", RogoCredit},
+  };
+  for (const auto& [name, r] : rogo) out.push_back({"ROGO", name, r.x, r.y, r.w, r.h, 0, 0, Figure::OnCorner});
+  out.push_back({"DIALOGS", "quit bubble", DialogQuitBubble.x, DialogQuitBubble.y, DialogQuitBubble.w,
+                 DialogQuitBubble.h, 0, 0, Figure::OnCorner});
+  out.push_back({"DIALOGS", "title bubble", DialogTitleBubble.x, DialogTitleBubble.y, DialogTitleBubble.w,
+                 DialogTitleBubble.h, 0, 0, Figure::OnCorner});
   out.push_back({"CURSORS", "arrow", CursorImage1X, 0, CursorSize, CursorSize, CursorImage1X, CursorMaskY, Figure::Mask});
   out.push_back({"CURSORS", "flower", CursorHanaX, 0, CursorSize, CursorSize, CursorHanaX, CursorMaskY, Figure::Mask});
 

@@ -3,8 +3,9 @@
 // status-panel face, his panel thumbnail, his story frames and his picture
 // in the ending, side by side. With an old program folder given as well, it
 // also writes before-and-after crops of every picture of Dorrik's,
-// Viv-Ivuvavu's, Jennifer's and Takomatu's sheets and of the faces and the
-// ending that has changed since and touched its cell's edge then.
+// Viv-Ivuvavu's, Jennifer's and Takomatu's sheets, the big faces, the bonus
+// lines, the dialogs' bubbles and the ending's road that has changed since
+// and touched its cell's edge then.
 // Usage: looks <program folder/> <out folder/> [<old program folder/> <cuts folder/>]
 #include <QFont>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/DialogRegions.h"
 #include "assets/DorbmpRegions.h"
 #include "assets/EndingRegions.h"
 #include "assets/FaceRegions.h"
@@ -23,6 +25,7 @@
 #include "assets/IyobmpRegions.h"
 #include "assets/JenbmpRegions.h"
 #include "assets/KumbmpRegions.h"
+#include "assets/MojiRegions.h"
 #include "assets/MutbmpRegions.h"
 #include "assets/StoryRegions.h"
 #include "assets/TakbmpRegions.h"
@@ -236,6 +239,20 @@ int Cuts(Sheets& now, Sheets& old, const std::string& out) {
     const QImage after = Masked(now["FACE"], pic, QPoint(s.maskX, s.maskY));
     if (before == after || !TouchesASide(old["FACE"], pic, QPoint(s.maskX, s.maskY), true, false)) continue;
     SavePair(out, std::string("FACE ") + s.label, before, after);
+    ++written;
+  }
+  for (const iv::moji::Sprite& s : {iv::moji::VitalityLine, iv::moji::TimerLine}) {
+    const QRect pic(s.picX, s.picY, s.w, s.h);
+    const QImage before = Masked(old["MOJI"], pic, QPoint(s.maskX, s.maskY));
+    const QImage after = Masked(now["MOJI"], pic, QPoint(s.maskX, s.maskY));
+    if (before == after || !TouchesASide(old["MOJI"], pic, QPoint(s.maskX, s.maskY), true, false)) continue;
+    SavePair(out, std::string("MOJI ") + s.label, before, after);
+    ++written;
+  }
+  for (const auto& [name, r] : {std::pair{"Quit bubble", iv::DialogQuitBubble}, {"Goto Title bubble", iv::DialogTitleBubble}}) {
+    const QRect pic(r.x, r.y, r.w, r.h);
+    if (old["DIALOGS"].copy(pic) == now["DIALOGS"].copy(pic)) continue;
+    SavePair(out, std::string("DIALOGS ") + name, old["DIALOGS"].copy(pic), now["DIALOGS"].copy(pic));
     ++written;
   }
   const int road = iv::EngraPictures - 1;
