@@ -233,22 +233,17 @@ int Cuts(Sheets& now, Sheets& old, const std::string& out) {
         ++written;
       }
     }
-  for (const iv::face::Sprite& s : iv::face::OpponentBig) {
-    const QRect pic(s.picX, s.picY, s.w, s.h);
-    const QImage before = Masked(old["FACE"], pic, QPoint(s.maskX, s.maskY));
-    const QImage after = Masked(now["FACE"], pic, QPoint(s.maskX, s.maskY));
-    if (before == after || !TouchesASide(old["FACE"], pic, QPoint(s.maskX, s.maskY), true, false)) continue;
-    SavePair(out, std::string("FACE ") + s.label, before, after);
+  // A masked picture that stands on no floor.
+  auto masked = [&](const char* sheet, const char* label, QRect pic, QPoint mask) {
+    const QImage before = Masked(old[sheet], pic, mask), after = Masked(now[sheet], pic, mask);
+    if (before == after || !TouchesASide(old[sheet], pic, mask, true, false)) return;
+    SavePair(out, std::string(sheet) + " " + label, before, after);
     ++written;
-  }
-  for (const iv::moji::Sprite& s : {iv::moji::VitalityLine, iv::moji::TimerLine}) {
-    const QRect pic(s.picX, s.picY, s.w, s.h);
-    const QImage before = Masked(old["MOJI"], pic, QPoint(s.maskX, s.maskY));
-    const QImage after = Masked(now["MOJI"], pic, QPoint(s.maskX, s.maskY));
-    if (before == after || !TouchesASide(old["MOJI"], pic, QPoint(s.maskX, s.maskY), true, false)) continue;
-    SavePair(out, std::string("MOJI ") + s.label, before, after);
-    ++written;
-  }
+  };
+  for (const iv::face::Sprite& s : iv::face::OpponentBig)
+    masked("FACE", s.label, QRect(s.picX, s.picY, s.w, s.h), QPoint(s.maskX, s.maskY));
+  for (const iv::moji::Sprite& s : {iv::moji::VitalityLine, iv::moji::TimerLine})
+    masked("MOJI", s.label, QRect(s.picX, s.picY, s.w, s.h), QPoint(s.maskX, s.maskY));
   for (const auto& [name, r] : {std::pair{"Quit bubble", iv::DialogQuitBubble}, {"Goto Title bubble", iv::DialogTitleBubble}}) {
     const QRect pic(r.x, r.y, r.w, r.h);
     if (old["DIALOGS"].copy(pic) == now["DIALOGS"].copy(pic)) continue;
