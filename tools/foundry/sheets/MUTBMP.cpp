@@ -326,7 +326,7 @@ Pose VictoryPose(int n) {
       s.hip = {50, 70};
       s.torso = 36;
       s.head = -6;
-      s.armNear = {50, 70};
+      s.armNear = {36, 40};
       s.armFar = {-60, -80};
       s.legNear = {30, -20, 110};
       s.legFar = {-40, -50, 100};
