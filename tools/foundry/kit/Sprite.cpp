@@ -47,6 +47,55 @@ QImage RenderCell(int w, int h, const CellDraw& draw, QColor outline) {
   return out;
 }
 
+unsigned TouchedSides(const QImage& cell) {
+  unsigned sides = 0;
+  const int w = cell.width(), h = cell.height();
+  for (int x = 0; x < w; ++x) {
+    if (qAlpha(cell.pixel(x, 0))) sides |= SideTop;
+    if (qAlpha(cell.pixel(x, h - 1))) sides |= SideBottom;
+  }
+  for (int y = 0; y < h; ++y) {
+    if (qAlpha(cell.pixel(0, y))) sides |= SideLeft;
+    if (qAlpha(cell.pixel(w - 1, y))) sides |= SideRight;
+  }
+  return sides;
+}
+
+QImage RenderInside(int w, int h, const CellDraw& draw, QColor outline, unsigned mayTouch) {
+  QImage out = RenderCell(w, h, draw, outline);
+  // The shrink keeps in place the side the picture stands or joins on.
+  const unsigned sideways = mayTouch & (SideLeft | SideRight);
+  const double ax = sideways == SideLeft ? 0 : sideways == SideRight ? w : w / 2.0;
+  const double ay = (mayTouch & SideBottom) ? h : (mayTouch & SideTop) ? 0 : h / 2.0;
+  const QPointF anchor(ax, ay);
+  // One percent at a time: the smallest shrink that frees the sides.
+  for (int step = 1; (TouchedSides(out) & ~mayTouch) && step <= 25; ++step) {
+    const double s = 1.0 - 0.01 * step;
+    out = RenderCell(
+        w, h,
+        [&](QPainter& p) {
+          p.translate(anchor);
+          p.scale(s, s);
+          p.translate(-anchor);
+          draw(p);
+        },
+        outline);
+  }
+  return out;
+}
+
+QImage FighterInside(int w, int h, const Look& look, const Pose& pose, const CellDraw& extra, const CellDraw& behind,
+                     unsigned mayTouch) {
+  return RenderInside(
+      w, h,
+      [&](QPainter& p) {
+        if (behind) behind(p);
+        DrawFighter(p, look, pose);
+        if (extra) extra(p);
+      },
+      look.outline, mayTouch);
+}
+
 QImage FighterCell(int w, int h, const Look& look, const Pose& pose, const CellDraw& extra, const CellDraw& behind) {
   return RenderCell(
       w, h,

@@ -22,11 +22,25 @@ using CellDraw = std::function<void(QPainter&)>;
 // 1990s sprite).
 QImage RenderCell(int w, int h, const CellDraw& draw, QColor outline = QColor());
 
+// The sides of a cell.
+enum CellSide : unsigned { SideTop = 1, SideBottom = 2, SideLeft = 4, SideRight = 8 };
+
+// Renders like RenderCell, but where the shape would touch a side not in
+// `mayTouch` the drawing is shrunk, about the sides it may touch (the floor,
+// the side a limb strip joins on), until a clear pixel separates them: a
+// figure cut by its cell shows a hard straight edge on screen.
+QImage RenderInside(int w, int h, const CellDraw& draw, QColor outline, unsigned mayTouch = SideBottom);
+// The sides of a cell its picture touches.
+unsigned TouchedSides(const QImage& cell);
+
 // A fighter cell: `behind` is drawn first (streaks the body passes in front
 // of), then the fighter in the pose, then `extra` over it (glows, flashes),
 // all rimmed with the look's outline colour.
 QImage FighterCell(int w, int h, const Look& look, const Pose& pose, const CellDraw& extra = {},
                    const CellDraw& behind = {});
+// A fighter cell kept off every side but those in mayTouch (the floor).
+QImage FighterInside(int w, int h, const Look& look, const Pose& pose, const CellDraw& extra = {},
+                     const CellDraw& behind = {}, unsigned mayTouch = SideBottom);
 
 // The cell turned to face the other way.
 QImage Mirrored(const QImage& cell);

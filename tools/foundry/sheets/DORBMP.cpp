@@ -145,7 +145,7 @@ void ShockBolts(QPainter& p, int w, int h, std::uint32_t seed) {
 
 FOUNDRY_SHEET(DORBMP) {
   const kit::Look L = Dorrik();
-  const auto cellOf = [&](const iv::SheetSprite& r, const Pose& pose) { return kit::FighterCell(r.w, r.h, L, pose); };
+  const auto cellOf = [&](const iv::SheetSprite& r, const Pose& pose) { return kit::FighterInside(r.w, r.h, L, pose); };
   kit::hero::PaintFightingPoses(c, L, true,
                                 {QColor(90, 160, 255), QColor(170, 220, 255), QColor(255, 255, 255), QColor(20, 40, 120),
                                  QColor(220, 240, 255), QColor(40, 80, 200), QColor(80, 150, 255), QColor(190, 230, 255)});
@@ -153,7 +153,7 @@ FOUNDRY_SHEET(DORBMP) {
     // The same crackling pose in both facings; only the bolts differ.
     const kit::Look lit = Shocked(L, true);
     QImage cell =
-        kit::FighterCell(100, 110, lit, ShockPose(false), [s](QPainter& p) { ShockBolts(p, 100, 110, 11 + s); });
+        kit::FighterInside(100, 110, lit, ShockPose(false), [s](QPainter& p) { ShockBolts(p, 100, 110, 11 + s); });
     kit::Place(c, iv::DorShock[s], s == 0 ? cell : kit::Mirrored(cell));
   }
   for (int k = 0; k < 4; ++k) kit::Place(c, iv::DorVictoryTurn[k], cellOf(iv::DorVictoryTurn[k], VictoryTurn(k)));

@@ -137,7 +137,7 @@ QImage ShoutBalloon() {
     for (int i = 0; i < spikes * 2; ++i) {
       const double a = i * kPi / spikes;
       const bool out = i % 2 == 0;
-      const double rx = out ? 75 : 64, ry = out ? 47 : 34;
+      const double rx = out ? 72 : 64, ry = out ? 46 : 34;
       const double wob = out ? ((i / 2) % 3 == 0 ? 1.0 : 0.93) : 1.0;
       poly << QPointF(76 + std::cos(a) * rx * wob, 48 + std::sin(a) * ry * wob);
     }

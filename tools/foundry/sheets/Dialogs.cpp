@@ -13,13 +13,14 @@ QRect RectOf(const iv::DialogRect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
 // A rounded bubble with its tail pointing up at the runner.
 void Bubble(QPainter& p, const iv::DialogRect& r, const QString& words, int fontPx) {
-  const QRectF body(r.x + 1.5, r.y + 7.5, r.w - 3, r.h - 9);
+  // A clear pixel all round: the outline's soft edge stays inside the picture.
+  const QRectF body(r.x + 2.5, r.y + 8.5, r.w - 5, r.h - 11);
   QPainterPath path;
   path.addRoundedRect(body, 10, 10);
   QPainterPath tail;
   const double cx = r.x + r.w / 2.0;
   tail.moveTo(cx - 6, body.top() + 1);
-  tail.lineTo(cx + 2, r.y + 0.5);
+  tail.lineTo(cx + 2, r.y + 2);
   tail.lineTo(cx + 6, body.top() + 1);
   tail.closeSubpath();
   path = path.united(tail);

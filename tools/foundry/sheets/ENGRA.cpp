@@ -299,7 +299,8 @@ void TrainScene(QPainter& p) {  // 3: Kumeo on the train, side by side at a game
 }
 
 void ForestScene(QPainter& p) {  // 4: Iyokotu in the monster forest
-  Sky(p, QColor(20, 40, 30), QColor(60, 90, 60), 170);
+  // Down to the ground, so no black band shows between the trunks.
+  Sky(p, QColor(20, 40, 30), QColor(60, 90, 60), 180);
   for (int i = 0; i < 7; ++i) {
     const double x = i * 50 + (i % 2) * 12;
     p.setPen(QPen(Ink, 1.5));
@@ -356,6 +357,8 @@ void BridgeScene(QPainter& p) {  // 5: Vendrel floored on the bridge
 
 void RoadScene(QPainter& p) {  // 6: Dorrik alone, walking into the sunrise
   Sky(p, QColor(250, 190, 120), QColor(255, 240, 200), 170);
+  // The hills rise from below the horizon at the left: the sky runs on behind them.
+  p.fillRect(QRectF(0, 169, W, 21), QColor(255, 240, 200));
   p.setPen(Qt::NoPen);
   QRadialGradient sun(QPointF(160, 170), 80);
   sun.setColorAt(0, QColor(255, 255, 230));

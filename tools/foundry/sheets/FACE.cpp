@@ -23,10 +23,10 @@ struct Fighter {
 };
 constexpr int FighterCount = 7;
 const Fighter Fighters[FighterCount] = {
-    {Who::Dorrik, "DORRIK", QColor(40, 80, 200)},      {Who::Viv, "VIV-IVUVAVU", QColor(120, 40, 160)},
-    {Who::Jennifer, "JENNIFER", QColor(210, 50, 70)},  {Who::Takomatu, "TAKOMATU", QColor(150, 50, 80)},
-    {Who::Kumeo, "KUMEO", QColor(90, 90, 100)},        {Who::Iyokotu, "IYOKOTU", QColor(40, 120, 60)},
-    {Who::Vendrel, "VENDREL", QColor(160, 20, 20)},
+    {Who::Dorrik, "DORRIK", faces::Band(Who::Dorrik)},       {Who::Viv, "VIV-IVUVAVU", faces::Band(Who::Viv)},
+    {Who::Jennifer, "JENNIFER", faces::Band(Who::Jennifer)}, {Who::Takomatu, "TAKOMATU", faces::Band(Who::Takomatu)},
+    {Who::Kumeo, "KUMEO", faces::Band(Who::Kumeo)},          {Who::Iyokotu, "IYOKOTU", faces::Band(Who::Iyokotu)},
+    {Who::Vendrel, "VENDREL", faces::Band(Who::Vendrel)},
 };
 
 // The name band under a big face: a bevelled plate with the name in gold.

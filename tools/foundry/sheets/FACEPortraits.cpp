@@ -7,6 +7,7 @@
 
 #include "tools/foundry/scenery/Kit.h"
 #include "tools/foundry/sheets/Looks.h"
+#include "tools/foundry/sheets/TAKBMPOcto.h"
 
 namespace faces {
 namespace {
@@ -249,17 +250,19 @@ QPainterPath OtherSide(const QPainterPath& path) { return QTransform(-1, 0, 0, 1
 
 // ---------------------------------------------------------------------------
 
+// In the colours of his fight sheet.
 void DrawDorrik(QPainter& p) {
-  const Face f{QColor(244, 196, 150), 1.05, 166, 47};
+  const kit::Look L = kit::DorrikLook();
+  const Face f{L.skin.base, 1.05, 166, 47};
   // Open blue jacket over a white shirt.
-  Shoulders(p, QColor(50, 90, 190), QColor(25, 45, 120));
+  Shoulders(p, L.jacket.base, L.jacket.shade);
   QPainterPath shirt;
   shirt.moveTo(74, 160);
   shirt.lineTo(126, 160);
   shirt.lineTo(118, 200);
   shirt.lineTo(82, 200);
   shirt.closeSubpath();
-  Fill(p, shirt, QColor(245, 245, 240), 2.5);
+  Fill(p, shirt, L.top.base, 2.5);
   QPainterPath lapelL, lapelR;
   lapelL.moveTo(70, 160);
   lapelL.lineTo(88, 200);
@@ -267,8 +270,8 @@ void DrawDorrik(QPainter& p) {
   lapelL.lineTo(52, 170);
   lapelL.closeSubpath();
   lapelR = OtherSide(lapelL);
-  Fill(p, lapelL, QColor(80, 130, 230), 2.5);
-  Fill(p, lapelR, QColor(40, 70, 160), 2.5);
+  Fill(p, lapelL, L.jacket.base.lighter(140), 2.5);
+  Fill(p, lapelR, L.jacket.shade, 2.5);
   Neck(p, f);
   Head(p, f);
   // Dark brown spiky hair swept up, a few strands over the brow.
@@ -288,7 +291,7 @@ void DrawDorrik(QPainter& p) {
   fringe.lineTo(50, 60);
   fringe.closeSubpath();
   const QPainterPath all = hair.united(fringe);
-  Hair(p, f, all, QColor(110, 60, 30), QColor(60, 30, 14));
+  Hair(p, f, all, L.hair.base.lighter(170), L.hair.base);
   // The red headband across the forehead, its tails flying to the right.
   QPainterPath band;
   band.moveTo(50, 74);
@@ -305,8 +308,8 @@ void DrawDorrik(QPainter& p) {
   tails.cubicTo(170, 86, 180, 92, 194, 104);
   tails.lineTo(180, 104);
   tails.cubicTo(170, 96, 160, 92, 150, 88);
-  Fill(p, tails, QColor(200, 20, 30), 2.5);
-  Fill(p, band, Shade(QColor(230, 30, 40), QColor(150, 10, 20)), 2.5);
+  Fill(p, tails, L.band.shade, 2.5);
+  Fill(p, band, Shade(L.band.base, L.band.shade), 2.5);
   Brows(p, 86, 5, Ink, 5.5);
   Eyes2(p, 100, Eyes::Fierce, QColor(90, 60, 30));
   Nose(p, f);
@@ -361,44 +364,76 @@ void DrawViv(QPainter& p) {
     p.drawPolyline(z);
 }
 
+// In her fight look: long loose golden hair over her shoulders, a gold
+// tiara with a jewel, a crimson leotard with a high purple collar.
 void DrawJennifer(QPainter& p) {
-  const Face f{QColor(250, 214, 182), 0.88, 163, 44};
-  // A red sleeveless sports top with white trim.
-  Shoulders(p, QColor(236, 70, 80), QColor(150, 30, 40), 84);
-  QPainterPath trim;
-  trim.moveTo(66, 170);
-  trim.quadTo(100, 186, 134, 170);
-  trim.lineTo(130, 164);
-  trim.quadTo(100, 178, 70, 164);
-  trim.closeSubpath();
-  Fill(p, trim, QColor(250, 250, 250), 2);
-  // A blonde ponytail swinging behind her.
-  QPainterPath tail;
-  tail.moveTo(130, 70);
-  tail.cubicTo(180, 60, 196, 110, 182, 168);
-  tail.cubicTo(170, 140, 160, 110, 140, 96);
-  tail.closeSubpath();
-  Fill(p, tail, Shade(QColor(250, 210, 90), QColor(200, 150, 40), 130, 190), 3);
+  const kit::Look L = kit::JenniferLook();
+  const Face f{L.skin.base, 0.88, 163, 44};
+  // The hair behind her, falling past her shoulders on both sides.
+  QPainterPath mane;
+  mane.moveTo(100, 34);
+  mane.cubicTo(28, 30, 30, 120, 38, 196);
+  mane.lineTo(70, 196);
+  mane.cubicTo(62, 150, 60, 120, 66, 96);
+  mane.lineTo(134, 96);
+  mane.cubicTo(140, 120, 138, 150, 130, 196);
+  mane.lineTo(162, 196);
+  mane.cubicTo(170, 120, 172, 30, 100, 34);
+  mane.closeSubpath();
+  Fill(p, mane, Shade(L.hair.base, L.hair.shade, 40, 170), 3);
+  Shoulders(p, L.top.base, L.top.shade, 84);
+  // The high collar.
+  QPainterPath collar;
+  collar.moveTo(72, 150);
+  collar.cubicTo(74, 176, 126, 176, 128, 150);
+  collar.lineTo(122, 166);
+  collar.quadTo(100, 180, 78, 166);
+  collar.closeSubpath();
+  Fill(p, collar, Shade(L.jacket.base.lighter(130), L.jacket.base, 70, 130), 2);
+  p.setPen(InkPen(1.5));
+  p.setBrush(L.band.base);
+  p.drawEllipse(QPointF(100, 172), 5, 5);
   Neck(p, f, 16);
   Head(p, f);
+  // The fringe swept to one side, and the locks framing her face.
   QPainterPath hair;
-  hair.moveTo(54, 104);
-  hair.cubicTo(46, 30, 154, 30, 146, 104);
-  hair.lineTo(140, 80);
-  hair.cubicTo(120, 74, 104, 64, 96, 58);
-  hair.cubicTo(90, 72, 74, 80, 60, 84);
+  hair.moveTo(54, 112);
+  hair.cubicTo(44, 30, 156, 30, 146, 112);
+  hair.lineTo(140, 84);
+  hair.cubicTo(122, 78, 104, 66, 96, 58);
+  hair.cubicTo(90, 74, 74, 82, 60, 86);
   hair.closeSubpath();
-  Hair(p, f, hair, QColor(255, 220, 100), QColor(210, 160, 50));
-  // A blue hair band and round earrings.
-  p.setPen(InkPen(2));
-  p.setBrush(QColor(40, 110, 230));
-  p.drawEllipse(QPointF(134, 64), 7, 6);
-  p.setBrush(QColor(250, 200, 40));
-  p.drawEllipse(QPointF(54, 122), 4, 5);
-  p.drawEllipse(QPointF(146, 122), 4, 5);
-  Brows(p, 86, 0.5, QColor(150, 100, 40), 3);
+  Hair(p, f, hair, L.hair.base, L.hair.shade);
+  for (int side = -1; side <= 1; side += 2) {
+    QPainterPath lock;
+    lock.moveTo(100 + side * 46, 92);
+    lock.cubicTo(100 + side * 52, 130, 100 + side * 44, 160, 100 + side * 50, 190);
+    lock.lineTo(100 + side * 40, 176);
+    lock.cubicTo(100 + side * 38, 150, 100 + side * 42, 124, 100 + side * 40, 100);
+    lock.closeSubpath();
+    Fill(p, lock, Shade(L.hair.base, L.hair.shade, 100 + side * 52, 100 + side * 38), 2);
+  }
+  // The tiara: three gold points over the fringe, a jewel in the middle.
+  QPainterPath tiara;
+  tiara.moveTo(66, 60);
+  tiara.lineTo(74, 40);
+  tiara.lineTo(84, 52);
+  tiara.lineTo(100, 26);
+  tiara.lineTo(116, 52);
+  tiara.lineTo(126, 40);
+  tiara.lineTo(134, 60);
+  tiara.quadTo(100, 50, 66, 60);
+  tiara.closeSubpath();
+  Fill(p, tiara, Shade(L.trim.base.lighter(120), L.trim.shade, 66, 134), 2);
+  p.setPen(InkPen(1.5));
+  p.setBrush(L.band.base);
+  p.drawEllipse(QPointF(100, 46), 5, 6);
+  p.setBrush(L.band.base.lighter(130));
+  p.drawEllipse(QPointF(74, 50), 2.5, 2.5);
+  p.drawEllipse(QPointF(126, 50), 2.5, 2.5);
+  Brows(p, 86, 0.5, L.hair.shade.darker(140), 3);
   Blush(p);
-  Eyes2(p, 101, Eyes::Bright, QColor(40, 130, 220), 20);
+  Eyes2(p, 101, Eyes::Bright, L.eye.lighter(220), 20);
   // Eyelashes.
   p.setPen(InkPen(2.2));
   p.drawLine(QPointF(64, 96), QPointF(58, 92));
@@ -407,61 +442,41 @@ void DrawJennifer(QPainter& p) {
   MouthAt(p, 140, Mouth::Smile, 11);
 }
 
+// Drawn by his fight sheet's own painter, twice its size: the hard hat, the
+// towel and the tube mouth come from the same strokes as in the fight.
 void DrawTakomatu(QPainter& p) {
-  const QColor skin(214, 92, 110), dark(150, 50, 70);
-  // Massive shoulders, bare, with suckers.
-  QPainterPath body;
-  body.moveTo(2, 200);
-  body.cubicTo(0, 150, 40, 140, 70, 146);
-  body.lineTo(130, 146);
-  body.cubicTo(160, 140, 200, 150, 198, 200);
-  body.closeSubpath();
-  Fill(p, body, Shade(skin, dark, 0, 200), 3);
-  // The big bulb of a head, wider than any man's.
-  QPainterPath dome;
-  dome.addEllipse(QRectF(34, 8, 132, 128));
-  Fill(p, dome, Shade(skin.lighter(110), dark, 34, 166), 3);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 80));
-  p.drawEllipse(QRectF(62, 22, 46, 24));
-  // Spots on the dome.
-  p.setBrush(dark);
-  for (auto pt : {QPointF(130, 40), QPointF(146, 64), QPointF(60, 56), QPointF(120, 22), QPointF(150, 92)})
-    p.drawEllipse(pt, 5, 4);
-  // Tentacles hanging from where a mouth would be, curling out.
-  scenery::Rng rng(33);
-  for (int i = 0; i < 6; ++i) {
-    const double x = 62 + i * 15;
-    QPainterPath t;
-    t.moveTo(x - 7, 120);
-    t.cubicTo(x - 10, 150, x + (i < 3 ? -20 : 20), 170, x + (i < 3 ? -14 : 14), 192);
-    t.cubicTo(x + (i < 3 ? -4 : 4), 180, x + 8, 150, x + 7, 120);
-    t.closeSubpath();
-    Fill(p, t, Shade(skin, dark, x - 10, x + 10), 2.5);
-    p.setPen(InkPen(1));
-    p.setBrush(QColor(250, 200, 200));
-    for (int k = 0; k < 3; ++k) p.drawEllipse(QPointF(x + (i < 3 ? -2 : 2) * k, 140 + 14 * k), 2.5, 2.5);
-  }
-  // Small fierce eyes under a heavy ridge.
-  p.setPen(InkPen(3));
-  p.setBrush(QColor(250, 240, 120));
-  p.drawEllipse(QPointF(78, 100), 10, 8);
-  p.drawEllipse(QPointF(122, 100), 10, 8);
-  p.setBrush(Ink);
-  p.drawRect(QRectF(76, 94, 4, 12));
-  p.drawRect(QRectF(120, 94, 4, 12));
-  p.setPen(QPen(dark.darker(150), 6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(62, 84), QPointF(92, 92));
-  p.drawLine(QPointF(138, 84), QPointF(108, 92));
-  // A blob of ink flying from the tentacles.
-  QPainterPath ink;
-  ink.addEllipse(QPointF(170, 128), 12, 10);
-  ink.addEllipse(QPointF(186, 112), 6, 5);
-  ink.addEllipse(QPointF(160, 146), 4, 4);
-  Fill(p, ink, QColor(40, 30, 70), 2);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(140, 130, 200));
-  p.drawEllipse(QPointF(166, 124), 4, 3);
+  p.save();
+  p.translate(100, 110);
+  p.scale(1.9, 1.9);
+  p.translate(-75, -55);
+  // Four arms below the towel make his shoulders, curling out to the sides.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 4; ++i) {
+      const bool far = i == 1 || i == 2;
+      if (far != (pass == 0)) continue;
+      const double off = i - 1.5, side = off < 0 ? -1 : 1;
+      tako::Arm a;
+      a.a = QPointF(75 + off * 14, 80);
+      a.c1 = a.a + QPointF(off * 6, 18);
+      a.b = QPointF(75 + off * (far ? 14 : 22), far ? 104 : 100);
+      a.c2 = a.b + QPointF(-side * 6, -14);
+      a.w0 = 8;
+      a.w1 = 2.4;
+      a.far = far;
+      a.curl = true;
+      a.suckerSide = side < 0 ? 1 : -1;
+      tako::DrawArm(p, a);
+    }
+  tako::Head h;
+  h.front = true;
+  h.c = {75, 52};
+  h.rx = 38;
+  h.ry = 35;
+  h.tilt = 0;
+  h.eyes = tako::Eyes::Angry;
+  h.mouth = tako::Mouth::Tube;
+  tako::DrawHead(p, h);
+  p.restore();
 }
 
 // Kumeo as he fights: the stocky build, the tall black quiff, the yellow
@@ -843,7 +858,7 @@ QImage Head(Who who, int size) {
   // Takomatu's whole dome, Kumeo's quiff, Iyokotu's ears, Vendrel's horns.
   QRect crop(38, 30, 124, 124);
   switch (who) {
-    case Who::Takomatu: crop = QRect(30, 6, 140, 140); break;
+    case Who::Takomatu: crop = QRect(22, 10, 156, 156); break;
     case Who::Kumeo: crop = QRect(30, 4, 148, 148); break;
     case Who::Iyokotu: crop = QRect(22, 2, 156, 156); break;
     case Who::Vendrel: crop = QRect(16, 6, 168, 168); break;
@@ -852,6 +867,19 @@ QImage Head(Who who, int size) {
   return scenery::Layer(200, 230, [who](QPainter& p) { Portrait(p, who); })
       .copy(crop)
       .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QColor Band(Who who) {
+  switch (who) {
+    case Who::Dorrik: return QColor(40, 80, 200);
+    case Who::Viv: return QColor(120, 40, 160);
+    case Who::Jennifer: return QColor(210, 50, 70);
+    case Who::Takomatu: return QColor(150, 50, 80);
+    case Who::Kumeo: return QColor(90, 90, 100);
+    case Who::Iyokotu: return QColor(40, 120, 60);
+    case Who::Vendrel: return QColor(160, 20, 20);
+  }
+  return Qt::gray;
 }
 
 void VsBurst(QPainter& p) {

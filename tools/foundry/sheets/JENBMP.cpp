@@ -370,7 +370,7 @@ FOUNDRY_SHEET(JENBMP) {
   const kit::Look L = kit::JenniferLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
   auto fig = [&](const iv::SheetSprite& r, const Pose& pose, const kit::CellDraw& extra = {},
-                 const kit::CellDraw& behind = {}) { return kit::FighterCell(r.w, r.h, L, pose, extra, behind); };
+                 const kit::CellDraw& behind = {}) { return kit::FighterInside(r.w, r.h, L, pose, extra, behind); };
 
   for (int k = 0; k < 4; ++k) faced(iv::JenWalk[k], fig(iv::JenWalk[k], Walk(k)));
   faced(iv::JenCrouch, fig(iv::JenCrouch, Crouch()));

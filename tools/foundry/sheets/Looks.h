@@ -12,3 +12,14 @@ Look IyokotuLook();   // painted with IYOBMP
 Look VendrelLook();   // painted with VDLBMP
 
 }  // namespace kit
+
+// Takomatu is no humanoid: his own painter (TAKBMPOcto.h) draws him in these
+// colours, with his hard hat and towel, on his fight sheet, his faces, his
+// thumbnail and the ending's picture.
+#include "tools/foundry/sheets/TAKBMPOcto.h"
+
+namespace kit {
+
+inline const tako::Colours& TakomatuLook() { return tako::Tako(); }
+
+}  // namespace kit

@@ -42,9 +42,10 @@ void BonusLine(foundry::SheetCanvas& c, const Sprite& s, const QString& words) {
   scenery::MaskedSprite(c.image(), s.picX, s.picY, s.maskX, s.maskY, s.w, s.h, [&](QPainter& p) {
     const auto gap = iv::moji::BonusFigureGap;
     const auto tail = iv::moji::BonusTimesTen;
-    const QRectF wordsBox(4, 1, gap.x - 10, s.h - 2);
+    // The banner's shadow falls below the letters: they stop short of the last rows.
+    const QRectF wordsBox(4, 1, gap.x - 10, s.h - 5);
     scenery::Banner(p, FittedText(words, wordsBox, "DejaVu Sans", 22, 3.5), style);
-    const QRectF tailBox(tail.x + 2, 1, tail.w - 6, s.h - 2);
+    const QRectF tailBox(tail.x + 2, 1, tail.w - 6, s.h - 5);
     scenery::Banner(p, FittedText("x10", tailBox, "DejaVu Sans", 22, 3.5), style);
   });
   c.mark(s.label, s.picX, s.picY, s.w, s.h);

@@ -222,13 +222,14 @@ Pose ShockPose(bool alt) {
   return s;
 }
 
+// Sparks round her, kept between her hair and the floor.
 void Crackle(QPainter& p, std::uint32_t seed) {
   kit::Dice d(seed);
   for (int i = 0; i < 9; ++i) {
     const double a = d.range(0, 6.283), r0 = d.range(16, 26), r1 = r0 + d.range(12, 22);
     const QPointF c(50, 66);
-    kit::Lightning(p, c + QPointF(std::cos(a) * r0, std::sin(a) * r0 * 1.8),
-                   c + QPointF(std::cos(a) * r1, std::sin(a) * r1 * 1.8), 4, 3, d, QColor(255, 255, 180),
+    kit::Lightning(p, c + QPointF(std::cos(a) * r0, std::sin(a) * r0 * 1.2),
+                   c + QPointF(std::cos(a) * r1, std::sin(a) * r1 * 1.2), 4, 3, d, QColor(255, 255, 180),
                    QColor(90, 60, 240), 1.4);
   }
 }
@@ -305,12 +306,12 @@ Pose VictoryPose(int n) {
   s.hairFlow = 1.0;
   switch (n) {
     case 2:  // arabesque
-      s.hip = {60, 66};
+      s.hip = {56, 66};
       s.torso = 40;
       s.head = -36;
-      s.armNear = {120, 110};
+      s.armNear = {145, 135};
       s.armFar = {-120, -110};
-      s.legFar = {-100, -112, -125};
+      s.legFar = {-135, -150, -165};
       s.legNear = {-2, 0, 10};
       break;
     case 3:  // arms up in a V on her toes
@@ -325,7 +326,7 @@ Pose VictoryPose(int n) {
       s.hip = {50, 70};
       s.torso = 36;
       s.head = -6;
-      s.armNear = {50, 70};
+      s.armNear = {36, 40};
       s.armFar = {-60, -80};
       s.legNear = {30, -20, 110};
       s.legFar = {-40, -50, 100};
@@ -356,7 +357,7 @@ Pose VictoryPose(int n) {
 FOUNDRY_SHEET(MUTBMP) {
   const kit::Look L = kit::VivLook();
   auto faced = [&](const iv::SheetSprite& r, const QImage& cell) { kit::PlaceFaced(c, r, cell, false); };
-  auto fig = [&](const Pose& pose) { return kit::FighterCell(100, 130, L, pose); };
+  auto fig = [&](const Pose& pose) { return kit::FighterInside(100, 130, L, pose); };
 
   for (int k = 0; k < 4; ++k) faced(iv::MutWalk[k], fig(Walk(k)));
   faced(iv::MutCrouch, fig(Crouch()));
@@ -369,9 +370,9 @@ FOUNDRY_SHEET(MUTBMP) {
   for (int s = 0; s < 2; ++s) {
     const kit::Look lit = s == 1 ? Charged(L, true) : L;
     faced(iv::MutShock[s],
-          kit::FighterCell(100, 130, lit, ShockPose(s == 1), [s](QPainter& p) { Crackle(p, 21 + s); }));
+          kit::FighterInside(100, 130, lit, ShockPose(s == 1), [s](QPainter& p) { Crackle(p, 21 + s); }));
   }
-  faced(iv::MutKnockDown, kit::FighterCell(150, 50, L, Lying()));
+  faced(iv::MutKnockDown, kit::FighterInside(150, 50, L, Lying()));
   for (int s = 0; s < 2; ++s) faced(iv::MutGrab[s], fig(Grab(s)));
 
   const QImage fist = LimbStrip(L, false), leg = LimbStrip(L, true);

@@ -19,8 +19,9 @@ using tako::Mouth;
 
 constexpr double Ground = 146;
 
-QImage Cell(const iv::SheetSprite& r, const kit::CellDraw& draw) {
-  return kit::RenderCell(r.w, r.h, draw, tako::Tako().outline);
+// Drawn facing right; he stands on the floor unless told otherwise.
+QImage Cell(const iv::SheetSprite& r, const kit::CellDraw& draw, unsigned mayTouch = kit::SideBottom) {
+  return kit::RenderInside(r.w, r.h, draw, tako::Tako().outline, mayTouch);
 }
 
 // The six lower arms he stands and walks on, rooted under the towel. A
@@ -113,7 +114,7 @@ void Guard(QPainter& p) {
   h.eyes = Eyes::Angry;
   const QPointF base(100, 104);
   UpperArm(p, base + QPointF(18, -6), QPointF(146, 60), QPointF(120, 20), QPointF(70, 22), true, true);
-  Legs(p, base, 6, 2.4, 0, Ground);
+  Legs(p, base, 3, 2.4, 0, Ground);
   tako::DrawHead(p, h);
   UpperArm(p, base + QPointF(-22, -4), QPointF(48, 60), QPointF(84, 16), QPointF(136, 22), false, true);
 }
@@ -205,14 +206,14 @@ void TentacleKick(QPainter& p) {
   Arm a;
   a.a = {-8, 30};
   a.c1 = {40, 20};
-  a.c2 = {100, 40};
-  a.b = {88, 78};
+  a.c2 = {96, 36};
+  a.b = {84, 70};
   a.w0 = 9;
   a.w1 = 3;
   a.curl = true;
   a.suckerSide = 1;
   tako::DrawArm(p, a);
-  tako::Swish(p, QPointF(40, 70), 40, 300, 80);
+  tako::Swish(p, QPointF(42, 52), 34, 300, 80);
 }
 
 void KnockDown(QPainter& p) {
@@ -338,7 +339,7 @@ void Flight(QPainter& p, int frame) {
   FrontLegs(p, QPointF(75, 84), 10, 30, frame * 1.05);
   for (int side = -1; side <= 1; side += 2) {
     const QPointF root(75 + side * 26, 80);
-    const QPointF tip(75 + side * (70 * std::cos(a)), 80 + 70 * std::sin(a));
+    const QPointF tip(75 + side * (62 * std::cos(a)), 80 + 62 * std::sin(a));
     const QPointF mid(75 + side * (44 * std::cos(a * 0.6)), 80 + 44 * std::sin(a * 0.6) - 12);
     UpperArm(p, root, mid, tip + QPointF(-side * 10, -8), tip, false, true, 8);
   }
@@ -415,23 +416,27 @@ QImage Shadow() {
 }  // namespace
 
 FOUNDRY_SHEET(TAKBMP) {
-  auto faced = [&](const iv::SheetSprite& r, const kit::CellDraw& draw) {
-    kit::PlaceFaced(c, r, Cell(r, draw), false);
+  auto faced = [&](const iv::SheetSprite& r, const kit::CellDraw& draw, unsigned mayTouch = kit::SideBottom) {
+    kit::PlaceFaced(c, r, Cell(r, draw, mayTouch), false);
   };
-  auto fixed = [&](const iv::SheetSprite& r, const kit::CellDraw& draw) { kit::Place(c, r, Cell(r, draw)); };
+  auto fixed = [&](const iv::SheetSprite& r, const kit::CellDraw& draw, unsigned mayTouch = kit::SideBottom) {
+    kit::Place(c, r, Cell(r, draw, mayTouch));
+  };
 
   for (int k = 0; k < 3; ++k) faced(iv::TakWalk[k], [k](QPainter& p) { Walk(p, k); });
   faced(iv::TakRising, Rising);
   faced(iv::TakCrouch, Crouch);
   faced(iv::TakHit, Hit);
   faced(iv::TakWindUp, WindUp);
-  faced(iv::TakStrike, Strike);
+  // The striking arm leaves at the front, where the strip drawn over it goes on.
+  faced(iv::TakStrike, Strike, kit::SideBottom | kit::SideRight);
   faced(iv::TakKnockDown, KnockDown);
-  faced(iv::TakInk, Ink);
-  faced(iv::TakTentaclePunch, TentaclePunch);
-  faced(iv::TakTentacleKick, TentacleKick);
+  faced(iv::TakInk, Ink, 0);
+  // The strips join the striking body at their back end.
+  faced(iv::TakTentaclePunch, TentaclePunch, kit::SideLeft);
+  faced(iv::TakTentacleKick, TentacleKick, kit::SideLeft);
   faced(iv::TakGuard, Guard);
-  for (int f = 0; f < 6; ++f) fixed(iv::TakFlight[f], [f](QPainter& p) { Flight(p, f); });
+  for (int f = 0; f < 6; ++f) fixed(iv::TakFlight[f], [f](QPainter& p) { Flight(p, f); }, 0);
   for (int s = 0; s < 3; ++s) fixed(iv::TakVictoryCycle[s], [s](QPainter& p) { Dance(p, s); });
   fixed(iv::TakVictoryBow, Bow);
   fixed(iv::TakVictoryLast, Triumph);

@@ -10,60 +10,12 @@ using namespace foundry::front;
 
 namespace {
 
-struct HeadLook {
-  QColor skin, hair, eyes, back, shirt;
-  int hairStyle;  // 0 short, 2 spiky, 3 octopus
-  bool ponytail = false;
-};
-
 constexpr int kOppW = iv::ThumbOpponentW, kStageW = iv::ThumbStageW, kStageH = iv::ThumbStageH;
 
-// A small head in the look of the opponent's portrait.
-QImage Head(const HeadLook& l) {
-  QImage img(32, 32, QImage::Format_RGB32);
-  img.fill(l.back);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(l.shirt);
-  p.drawChord(QRectF(3, 24, 26, 18), 0, 180 * 16);  // shoulders
-  if (l.ponytail) {
-    p.setBrush(l.hair);
-    p.drawEllipse(QRectF(21, 8, 8, 16));
-  }
-  if (l.hairStyle == 3) {  // an octopus: tentacles below a round head
-    p.setBrush(l.skin);
-    for (int i = 0; i < 4; ++i) p.drawEllipse(QRectF(4 + i * 6, 20, 5, 11));
-    p.drawEllipse(QRectF(5, 1, 22, 23));
-  } else {
-    p.setBrush(l.skin);
-    p.drawEllipse(QRectF(9, 8, 14, 18));
-  }
-  p.setBrush(l.hair);
-  if (l.hairStyle == 0) p.drawChord(QRectF(8, 5, 16, 12), 0, 180 * 16);
-  if (l.hairStyle == 2) {
-    QPolygonF spikes;
-    spikes << QPointF(6, 15) << QPointF(5, 5) << QPointF(10, 8) << QPointF(12, 1) << QPointF(16, 6)
-           << QPointF(20, 1) << QPointF(22, 8) << QPointF(27, 5) << QPointF(26, 15) << QPointF(16, 11);
-    p.drawPolygon(spikes);
-  }
-  p.setPen(Qt::NoPen);
-  p.setBrush(l.eyes);
-  const int ey = l.hairStyle == 3 ? 12 : 16;
-  p.drawEllipse(QPointF(13.5, ey), 1.6, 1.4);
-  p.drawEllipse(QPointF(18.5, ey), 1.6, 1.4);
-  p.setPen(QPen(QColor(90, 20, 20), 1));
-  p.drawLine(QPointF(14, ey + 5), QPointF(18, ey + 5));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QPen(Qt::white, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(0, 0, 31, 31);
-  return img;
-}
-
-// A head from the opponent's big portrait on the ground his small face in
-// the status panel has.
-QImage PortraitHead(faces::Who who, QColor band) {
+// A head cut from the opponent's big portrait, on the ground his small face
+// in the status panel has: the same look at every size.
+QImage PortraitHead(faces::Who who) {
+  const QColor band = faces::Band(who);
   QImage img(kOppW, iv::ThumbOpponentH, QImage::Format_RGB32);
   QPainter p(&img);
   QLinearGradient g(0, 0, 0, iv::ThumbOpponentH);
@@ -179,23 +131,13 @@ QImage Stage(int n) {
 }  // namespace
 
 FOUNDRY_SHEET(THUMBS) {
-  const QColor skin(245, 205, 170);
-  const HeadLook looks[3] = {
-      {skin, QColor(60, 200, 60), QColor(150, 40, 170), QColor(90, 30, 130), QColor(120, 40, 170), 2},  // Viv-Ivuvavu
-      {skin, QColor(245, 205, 80), QColor(40, 110, 220), QColor(150, 20, 30), QColor(210, 40, 50), 0, true},  // Jennifer
-      {QColor(235, 110, 130), QColor(235, 110, 130), QColor(250, 230, 60), QColor(20, 30, 70), QColor(235, 110, 130), 3},
-  };
-  const QImage portraitHeads[3] = {
-      PortraitHead(faces::Who::Kumeo, QColor(90, 90, 100)),
-      PortraitHead(faces::Who::Iyokotu, QColor(40, 120, 60)),
-      PortraitHead(faces::Who::Vendrel, QColor(160, 20, 20)),
-  };
-
+  const faces::Who who[6] = {faces::Who::Viv,   faces::Who::Jennifer, faces::Who::Takomatu,
+                             faces::Who::Kumeo, faces::Who::Iyokotu,  faces::Who::Vendrel};
   const char* names[6] = {"Viv-Ivuvavu", "Jennifer", "Takomatu", "Kumeo", "Iyokotu", "Vendrel"};
   const char* stages[6] = {"sea", "street", "building", "train", "forest", "bridge"};
   QPainter p(&c.image());
   for (int i = 0; i < 6; ++i) {
-    p.drawImage(kOppW * i, 0, i < 3 ? Head(looks[i]) : portraitHeads[i - 3]);
+    p.drawImage(kOppW * i, 0, PortraitHead(who[i]));
     c.mark(names[i], kOppW * i, 0, kOppW, iv::ThumbOpponentH);
     p.drawImage(kStageW * i, iv::ThumbStageY, Stage(i));
     c.mark(stages[i], kStageW * i, iv::ThumbStageY, kStageW, kStageH);
