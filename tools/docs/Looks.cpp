@@ -217,18 +217,27 @@ int Cuts(Sheets& now, Sheets& old, const std::string& out) {
       {"MUTBMP", iv::kMutbmpRegions, std::size(iv::kMutbmpRegions)},
       {"JENBMP", iv::kJenbmpRegions, std::size(iv::kJenbmpRegions)},
       {"TAKBMP", iv::kTakbmpRegions, std::size(iv::kTakbmpRegions)},
+      {"KUMBMP", iv::kKumbmpRegions, std::size(iv::kKumbmpRegions)},
+      {"IYOBMP", iv::kIyobmpRegions, std::size(iv::kIyobmpRegions)},
+      {"VDLBMP", iv::kVdlbmpRegions, std::size(iv::kVdlbmpRegions)},
+      {"KUMBMP", iv::kStoryKumbmpRegions, std::size(iv::kStoryKumbmpRegions)},
+      {"IYOBMP", iv::kStoryIyobmpRegions, std::size(iv::kStoryIyobmpRegions)},
+      {"VDLBMP", iv::kStoryVdlbmpRegions, std::size(iv::kStoryVdlbmpRegions)},
   };
   int written = 0;
   for (const Table& t : tables)
     for (std::size_t i = 0; i < t.n; ++i) {
       const SheetSprite& r = t.r[i];
-      if (r.kind != iv::SpriteKind::Masked) continue;
+      if (r.kind == iv::SpriteKind::MaskOnly) continue;
+      const bool isMasked = r.kind == iv::SpriteKind::Masked;
       for (int dx : {0, int(iv::FacingOffset)}) {
         if (dx && !r.faced) continue;
         const QRect pic(r.x + dx, r.y, r.w, r.h);
         const QPoint mask(r.maskX + dx, r.maskY);
         const QImage before = Region(old[t.sheet], r, dx), after = Region(now[t.sheet], r, dx);
-        if (before == after || !TouchesASide(old[t.sheet], pic, mask, true, true)) continue;
+        // A figure lying down is cut where it meets the floor row, too.
+        const bool floorFree = std::string(r.name) != "down";
+        if (before == after || !TouchesASide(old[t.sheet], pic, mask, isMasked, floorFree)) continue;
         SavePair(out, std::string(t.sheet) + " " + r.name + (dx ? " other facing" : ""), before, after);
         ++written;
       }
@@ -250,10 +259,20 @@ int Cuts(Sheets& now, Sheets& old, const std::string& out) {
     SavePair(out, std::string("DIALOGS ") + name, old["DIALOGS"].copy(pic), now["DIALOGS"].copy(pic));
     ++written;
   }
-  const int road = iv::EngraPictures - 1;
-  const QRect engra(iv::EngraPictureW * road, 0, iv::EngraPictureW, iv::EngraPictureH);
-  if (old["ENGRA"].copy(engra) != now["ENGRA"].copy(engra)) {
-    SavePair(out, "ENGRA picture 6", old["ENGRA"].copy(engra), now["ENGRA"].copy(engra));
+  // Iyokotu's landing at a round's end is read from the left of her punch.
+  for (int dx : {0, int(iv::FacingOffset)}) {
+    const QRect pic(dx, 220, 100, 110);
+    const QPoint mask(dx, 330);
+    const QImage before = Masked(old["IYOBMP"], pic, mask), after = Masked(now["IYOBMP"], pic, mask);
+    if (before == after) continue;
+    SavePair(out, std::string("IYOBMP airborne landing") + (dx ? " other facing" : ""), before, after);
+    ++written;
+  }
+  // The forest and the road had a black band at their left edges.
+  for (int picture : {4, iv::EngraPictures - 1}) {
+    const QRect engra(iv::EngraPictureW * picture, 0, iv::EngraPictureW, iv::EngraPictureH);
+    if (old["ENGRA"].copy(engra) == now["ENGRA"].copy(engra)) continue;
+    SavePair(out, "ENGRA picture " + std::to_string(picture), old["ENGRA"].copy(engra), now["ENGRA"].copy(engra));
     ++written;
   }
   return written;
