@@ -54,7 +54,9 @@ enum Side : unsigned { Top = 1, Bottom = 2, Left = 4, Right = 8 };
 const char* const kFloorSheets[] = {"DORBMP", "MUTBMP", "JENBMP", "TAKBMP", "KUMBMP", "IYOBMP", "VDLBMP"};
 // What in those sheets never stands there: shots, sparks, marks, balloons,
 // props drawn in the air, and Takomatu's flight. (Vendrel's ground blast
-// does: its fire column rises out of the floor.)
+// does: its fire column rises out of the floor.) Kumeo, Iyokotu and Vendrel
+// lie down a row above it, so a knock-down cut flat by the next region
+// shows here.
 struct OffTheFloor {
   const char* sheet;
   const char* name;
@@ -63,7 +65,7 @@ const OffTheFloor kOffTheFloor[] = {
     {"DORBMP", "shot"},       {"DORBMP", "hit spark"}, {"DORBMP", "clash spark"}, {"DORBMP", "!"},
     {"DORBMP", "?"},          {"DORBMP", "sweat"},     {"DORBMP", "talk hero"},   {"DORBMP", "talk opp"},
     {"DORBMP", "shout"},      {"TAKBMP", "ink"},       {"TAKBMP", "t.punch"},     {"TAKBMP", "flight*"},
-    {"KUMBMP", "stone"},
+    {"KUMBMP", "stone"},      {"KUMBMP", "down"},      {"IYOBMP", "down"},        {"VDLBMP", "down"},
 };
 
 // The pictures that must touch their cells' edges. A faced region is named
