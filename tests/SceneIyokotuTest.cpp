@@ -42,6 +42,8 @@ TEST_F(IyokotuFrames, ThePreFightSceneTickByTick) {
   g.f.heroWalkFrame = -1;
   g.f.oppWalkFrame = 5;
   g.f.oppMoveStep = 3;
+  g.f.heroFacing = 529;
+  g.f.oppFacing = 0;
   hero = {-200, 176, 0, -1};
   iyo = {-300, 176, 529, 5};
   rush = 3;
@@ -112,6 +114,10 @@ TEST_F(IyokotuFrames, TheAfterWinSceneTickByTick) {
   Code(5);
   scene = "iyo-win";
   g.f.heroWalkFrame = 6;
+  g.f.heroFacing = 529;
+  g.f.oppFacing = 0;
+  g.f.heroX = 300;
+  g.f.oppY = 100;
   hero = {250, 176, 0, 6};
   iyo = {400, 176, 529, 0};
   for (int t = 0; t <= 190; ++t) {

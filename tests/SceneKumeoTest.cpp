@@ -46,6 +46,11 @@ TEST_F(KumeoFrames, ThePreFightSceneTickByTick) {
   // Frames the bout left out of range read as frame 0.
   g.f.heroWalkFrame = 7;
   g.f.oppWalkFrame = -2;
+  // Whatever else the bout left, the first tick sets.
+  g.f.oppPlan = 37;
+  g.f.oppPlanLength = -12;
+  g.f.heroFacing = 529;
+  g.f.oppFacing = 529;
   hero = {120, 176, 0, 7};
   kum = {640, 176, 0, -2};
   int draw = 0;
@@ -152,6 +157,10 @@ TEST_F(KumeoFrames, TheAfterWinSceneTickByTick) {
   scene = "kum-win";
   g.f.heroWalkFrame = 4;
   g.f.oppWalkFrame = 9;
+  g.f.heroFacing = 529;
+  g.f.oppFacing = 529;
+  g.f.heroX = 300;
+  g.f.oppY = 100;
   hero = {150, 176, 0, 4};
   kum = {400, 176, 0, 9};
   for (int t = 0; t <= 409; ++t) {

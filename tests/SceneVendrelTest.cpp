@@ -38,6 +38,8 @@ TEST_F(VendrelFrames, ThePreFightSceneTickByTick) {
   Code(6);
   g.f.heroWalkFrame = 12;
   g.f.oppWalkFrame = -7;
+  g.f.heroFacing = 529;
+  g.f.oppFacing = 529;
   hero = {-200, 176, 0, 12};
   vdl = {640, 176, 0, -7};
   int blast = 0, guarded = 0;
@@ -106,6 +108,10 @@ TEST_F(VendrelFrames, TheEpilogueTickByTick) {
   Code(6);
   scene = "vdl-win";
   g.f.heroWalkFrame = 5;
+  g.f.heroFacing = 529;
+  g.f.oppFacing = 0;
+  g.f.heroX = 300;
+  g.f.oppY = 100;
   hero = {250, 170, 0, 5};
   vdl = {350, 166, 529, 0};
   for (int t = 0; t <= 549; ++t) {
