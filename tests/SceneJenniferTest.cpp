@@ -13,16 +13,16 @@ using namespace ivtest;
 
 namespace {
 
-constexpr OnSheet Dor = OnSheet::Hero, Jen = OnSheet::Opponent;
 
 struct JenniferScenes : SceneTable {
+  static constexpr OnSheet Dor = OnSheet::Hero, Jen = OnSheet::Opponent;
   CountingRandom random;
   JenniferScenes() { CodeSheets("JENBMP"); }
 };
 
 // Values at the edges of Int(Rnd x 7): 1 (frame 3), 0, 1, 2, 0 (1 under
 // odds of 8), 6, 3. 0.15 is 0 under odds of 6; 0.28 is 2 under odds of 8.
-constexpr double kFrameDraws[] = {0.15, 0.05, 0.28, 0.3, 0.142, 0.9, 0.5};
+constexpr double kJenFrameDraws[] = {0.15, 0.05, 0.28, 0.3, 0.142, 0.9, 0.5};
 
 }  // namespace
 
@@ -82,7 +82,7 @@ TEST_F(JenniferScenes, BeforeTheFightEveryLineAndFigureIsWhereTheScriptPutsIt) {
       {3, 89, "hero guard", Dor, 0, 600, 122, 176, 100, 110, 0.9},
   };
   // Her walk frame on each tick, drawn before the tick steps it: in phase 1
-  // from tick 100 on, in phase 2 from tick 0 on, under kFrameDraws over and
+  // from tick 100 on, in phase 2 from tick 0 on, under kJenFrameDraws over and
   // over (frame 3 follows a 1 drawn after frames 1 and 2, and 0 follows 3).
   const std::string phase1Frames =
       "030130120120301301201203013012012030130120120301301201203000000000000000000000000000000000";
@@ -91,7 +91,7 @@ TEST_F(JenniferScenes, BeforeTheFightEveryLineAndFigureIsWhereTheScriptPutsIt) {
       "2222222222222222222222222222222222222222222222222";
   ASSERT_EQ(phase1Frames.size(), 90u);
   ASSERT_EQ(phase2Frames.size(), 140u);
-  for (int i = 0; i < 12; ++i) random.values.insert(random.values.end(), std::begin(kFrameDraws), std::end(kFrameDraws));
+  for (int i = 0; i < 12; ++i) random.values.insert(random.values.end(), std::begin(kJenFrameDraws), std::end(kJenFrameDraws));
   StartPreFight(2);
   CodeBack();
   g.f.heroMoveStep = 0;

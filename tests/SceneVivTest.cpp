@@ -11,15 +11,15 @@ using namespace ivtest;
 
 namespace {
 
-constexpr OnSheet Dor = OnSheet::Hero, Mut = OnSheet::Opponent;
 
 struct VivScenes : SceneTable {
+  static constexpr OnSheet Dor = OnSheet::Hero, Mut = OnSheet::Opponent;
+  // The hero stands at (204, 176) from the walk-in on; she lands at (350, 160).
+  static constexpr int HX = 204, HY = 176, VX = 350, VY = 160;
   ScriptedRandom sparks;
   VivScenes() { CodeSheets("MUTBMP"); }
 };
 
-// The hero stands at (204, 176) from the walk-in on; she lands at (350, 160).
-constexpr int HX = 204, HY = 176, VX = 350, VY = 160;
 
 }  // namespace
 
