@@ -102,6 +102,19 @@ class ExpectedFrame {
   std::vector<iv::Pixel> px_;
 };
 
+// Where an actor stands and which frame it shows, as the test follows it.
+struct Actor {
+  int x = 0, y = 0, facing = 0, frame = 0;
+  // A frame left outside 0..last reads as 0.
+  int Frame(int last) {
+    if (frame < 0 || frame > last) frame = 0;
+    return frame;
+  }
+  void Step(int last) { frame = frame < 0 || frame >= last ? 0 : frame + 1; }
+};
+
+inline bool Within(int t, int a, int b) { return t >= a && t <= b; }
+
 // A scene played on coded sheets, one story tick at a time, with the random
 // source scripted.
 struct SceneFrameFixture : SceneTable {
@@ -121,6 +134,26 @@ struct SceneFrameFixture : SceneTable {
     CodeSheets(iv::ParamsOf(n).sheet);
     random.draws = 0;
   }
+
+  // The hero and the opponent as the test follows them, and the scene whose
+  // lines they say.
+  Actor hero, opp;
+  const char* scene = "";
+
+  // Hero pictures of DORBMP copied in his facing, at (x, y) or at his place.
+  void HeroAt(int sx, int sy, int w, int h, int x, int y) { want.copy(OnSheet::Hero, hero.facing + sx, sy, w, h, x, y); }
+  void Hero(int sx, int sy, int w = 100, int h = 110) { HeroAt(sx, sy, w, h, hero.x, hero.y); }
+  void HeroWalk() { Hero(100 * hero.Frame(3), 0); }
+  // An opponent picture copied in his facing, (dx, dy) from his place.
+  void OppAt(int sx, int sy, int w, int h, int dx = 0, int dy = 0) {
+    want.copy(OnSheet::Opponent, opp.facing + sx, sy, w, h, opp.x + dx, opp.y + dy);
+  }
+  // Line n of the scene in a balloon of that kind, beside its speaker.
+  void Say(int n, int kind, int chars) {
+    const Actor& s = kind == 0 || kind == 2 ? hero : opp;
+    want.balloon(kind, chars, s.x, s.y, Line(scene, n));
+  }
+  void Check(const char* what, int t) { Compare(std::string(what) + " tick " + std::to_string(t)); }
 
   // The text of line n of a scene in the lines data.
   static std::string Line(const char* scene, int n) {
@@ -177,18 +210,5 @@ struct SceneFrameFixture : SceneTable {
     }
   }
 };
-
-// Where an actor stands and which frame it shows, as the test follows it.
-struct Actor {
-  int x = 0, y = 0, facing = 0, frame = 0;
-  // A frame left outside 0..last reads as 0.
-  int Frame(int last) {
-    if (frame < 0 || frame > last) frame = 0;
-    return frame;
-  }
-  void Step(int last) { frame = frame < 0 || frame >= last ? 0 : frame + 1; }
-};
-
-inline bool Within(int t, int a, int b) { return t >= a && t <= b; }
 
 }  // namespace ivtest

@@ -15,27 +15,13 @@ using namespace ivtest;
 namespace {
 
 struct KumeoFrames : SceneFrameFixture {
-  Actor hero, kum;
-  const char* scene = "kum-pre";
-
-  // The hero's pictures on DORBMP, in his facing.
-  void HeroAt(int sx, int sy, int w, int h, int x, int y) { want.copy(OnSheet::Hero, hero.facing + sx, sy, w, h, x, y); }
-  void HeroWalk() { HeroAt(100 * hero.Frame(3), 0, 100, 110, hero.x, hero.y); }
+  KumeoFrames() { scene = "kum-pre"; }
   void Exclamation(int x, int y) { want.masked(OnSheet::Hero, 1273, 1021, 1273, 1096, 75, 75, x, y); }
   void Sweat(int x, int y) { want.masked(OnSheet::Hero, 1425, 1045, 1425, 1075, 30, 30, x, y); }
   // Kumeo's pictures on KUMBMP, copies in his facing.
-  void KumAt(int sx, int sy, int w, int h, int dx = 0, int dy = 0) {
-    want.copy(OnSheet::Opponent, kum.facing + sx, sy, w, h, kum.x + dx, kum.y + dy);
-  }
-  void KumWalk() { KumAt(100 * kum.Frame(3), 0, 100, 110); }
-  void KumPratfall() { KumAt(100, 600, 100, 110); }
-  void KumAngry() { KumAt(260, 220, 130, 110, -30); }
-  // Line n of the scene in a balloon of that kind, beside its speaker.
-  void Say(int n, int kind, int chars) {
-    const Actor& s = kind == 0 || kind == 2 ? hero : kum;
-    want.balloon(kind, chars, s.x, s.y, Line(scene, n));
-  }
-  void Check(const char* what, int t) { Compare(std::string(what) + " tick " + std::to_string(t)); }
+  void KumWalk() { OppAt(100 * opp.Frame(3), 0, 100, 110); }
+  void KumPratfall() { OppAt(100, 600, 100, 110); }
+  void KumAngry() { OppAt(260, 220, 130, 110, -30); }
 };
 
 }  // namespace
@@ -52,7 +38,7 @@ TEST_F(KumeoFrames, ThePreFightSceneTickByTick) {
   g.f.heroFacing = 529;
   g.f.oppFacing = 529;
   hero = {120, 176, 0, 7};
-  kum = {640, 176, 0, -2};
+  opp = {640, 176, 0, -2};
   int draw = 0;
   auto rnd = [&](int n) { return int(ScriptedDraw(draw++) * n); };
 
@@ -77,7 +63,7 @@ TEST_F(KumeoFrames, ThePreFightSceneTickByTick) {
   // The charge: picture a, then b, by turns.
   for (int t = 0; t <= 40; ++t) {
     PlayTick();
-    HeroAt(200, t % 2 == 0 ? 440 : 660, 130, 110, hero.x, hero.y);
+    Hero(200, t % 2 == 0 ? 440 : 660, 130, 110);
     if (Within(t, 0, 19)) Say(6, 0, 6);
     if (Within(t, 21, 39)) Say(7, 0, 6);
     Check("charge", t);
@@ -90,7 +76,7 @@ TEST_F(KumeoFrames, ThePreFightSceneTickByTick) {
     ASSERT_LT(t, 7) << "they meet on the seventh tick";
     PlayTick();
     if (t == 0) want.sounds.push_back("KAZEDAN.WAV");
-    HeroAt(330, 440, 130, 110, hero.x, hero.y);
+    Hero(330, 440, 130, 110);
     HeroAt(460, 440, 63, 70, shotX, 186);
     want.masked(OnSheet::Opponent, 460, 440, 460, 510, 63, 70, stoneX, 186);
     stoneX += 32 * dir;
@@ -106,35 +92,35 @@ TEST_F(KumeoFrames, ThePreFightSceneTickByTick) {
   for (t = 0; t <= 599; ++t) {
     PlayTick();
     if (Within(t, 0, 9) || t >= 30) HeroWalk();
-    if (Within(t, 10, 29)) HeroAt(0, 600, 100, 110, hero.x, hero.y), Say(8, 2, 6);
+    if (Within(t, 10, 29)) Hero(0, 600), Say(8, 2, 6);
     if (Within(t, 31, 119) || Within(t, 130, 249) || Within(t, 260, 340) || Within(t, 360, 549) || t >= 570)
       KumWalk();
     if (Within(t, 0, 4)) Exclamation(hero.x + 50, hero.y - 50);
-    if (Within(t, 31, 44)) kum.x -= 16, kum.Step(3);
+    if (Within(t, 31, 44)) opp.x -= 16, opp.Step(3);
     if (Within(t, 46, 69)) Say(9, 1, 6);
     if (Within(t, 71, 99)) hero.Step(3), Say(10, 2, 8);
     if (Within(t, 101, 119)) Say(11, 0, 2);
     if (Within(t, 120, 129) || Within(t, 250, 259)) KumPratfall(), Say(12, 1, 4);
-    if (Within(t, 131, 149)) kum.Step(3), Say(13, 1, 9);
-    if (Within(t, 151, 169)) kum.Step(3), Say(14, 1, 12);
-    if (Within(t, 171, 189)) kum.Step(3), Say(15, 1, 8);
+    if (Within(t, 131, 149)) opp.Step(3), Say(13, 1, 9);
+    if (Within(t, 151, 169)) opp.Step(3), Say(14, 1, 12);
+    if (Within(t, 171, 189)) opp.Step(3), Say(15, 1, 8);
     if (Within(t, 191, 209)) hero.Step(3), Say(16, 0, 8);
     if (Within(t, 211, 229)) hero.Step(3), Say(17, 0, 8);
     if (Within(t, 231, 249)) hero.Step(3), Say(18, 0, 7);
-    if (Within(t, 260, 265)) kum.y = kum.y == 176 ? 136 : 176;
+    if (Within(t, 260, 265)) opp.y = opp.y == 176 ? 136 : 176;
     if (Within(t, 266, 285)) Say(19, 3, 4);
-    if (Within(t, 286, 305)) kum.Step(3), Say(20, 1, 13);
-    if (Within(t, 306, 319)) kum.Step(3), Say(21, 3, 8);
-    if (Within(t, 321, 339)) kum.Step(3), Say(22, 1, 13);
+    if (Within(t, 286, 305)) opp.Step(3), Say(20, 1, 13);
+    if (Within(t, 306, 319)) opp.Step(3), Say(21, 3, 8);
+    if (Within(t, 321, 339)) opp.Step(3), Say(22, 1, 13);
     if (Within(t, 341, 359)) KumAngry(), Say(23, 3, 5);
     if (Within(t, 360, 370)) Sweat(hero.x + 15, hero.y + 5);
     if (Within(t, 370, 389)) Say(24, 0, 11);
-    if (Within(t, 390, 409)) Sweat(kum.x + 55, kum.y + 5), Say(25, 1, 5);
+    if (Within(t, 390, 409)) Sweat(opp.x + 55, opp.y + 5), Say(25, 1, 5);
     if (Within(t, 410, 429)) Say(26, 0, 13);
     if (Within(t, 430, 449)) hero.Step(3), Say(27, 0, 13);
-    if (Within(t, 450, 469)) Sweat(kum.x + 55, kum.y + 5), Say(28, 1, 7);
+    if (Within(t, 450, 469)) Sweat(opp.x + 55, opp.y + 5), Say(28, 1, 7);
     if (Within(t, 470, 489)) Say(29, 0, 9);
-    if (Within(t, 490, 509)) kum.Step(3), Say(30, 3, 4);
+    if (Within(t, 490, 509)) opp.Step(3), Say(30, 3, 4);
     if (Within(t, 510, 529)) Say(31, 0, 5);
     if (Within(t, 530, 549)) Say(32, 0, 12);
     if (Within(t, 550, 569)) KumAngry(), Say(33, 3, 9);
@@ -162,11 +148,11 @@ TEST_F(KumeoFrames, TheAfterWinSceneTickByTick) {
   g.f.heroX = 300;
   g.f.oppY = 100;
   hero = {150, 176, 0, 4};
-  kum = {400, 176, 0, 9};
+  opp = {400, 176, 0, 9};
   for (int t = 0; t <= 409; ++t) {
     PlayTick();
     if (Within(t, 0, 139) || Within(t, 190, 229) || t >= 250) HeroWalk();
-    if (Within(t, 0, 159)) KumAt(200, 940, 150, 60, 0, 50);
+    if (Within(t, 0, 159)) OppAt(200, 940, 150, 60, 0, 50);
     if (Within(t, 6, 19)) Say(1, 1, 7);
     if (Within(t, 20, 39)) Say(2, 1, 12);
     if (Within(t, 40, 59)) Say(3, 1, 11);
@@ -178,19 +164,19 @@ TEST_F(KumeoFrames, TheAfterWinSceneTickByTick) {
     if (Within(t, 125, 144)) Say(7, 0, 7);
     if (Within(t, 145, 159)) Say(8, 0, 13);
     if (Within(t, 160, 369)) KumWalk();
-    if (Within(t, 205, 209)) kum.x -= 16, kum.Step(3);
+    if (Within(t, 205, 209)) opp.x -= 16, opp.Step(3);
     if (Within(t, 170, 179)) Say(9, 1, 4);
-    if (Within(t, 180, 204)) kum.Step(3), Say(10, 1, 9);
-    if (Within(t, 210, 229)) kum.Step(3), Say(11, 3, 7);
-    if (Within(t, 230, 249)) HeroAt(0, 600, 100, 110, hero.x, hero.y), Say(12, 0, 13);
-    if (Within(t, 250, 269)) kum.Step(3), Say(13, 1, 10);
+    if (Within(t, 180, 204)) opp.Step(3), Say(10, 1, 9);
+    if (Within(t, 210, 229)) opp.Step(3), Say(11, 3, 7);
+    if (Within(t, 230, 249)) Hero(0, 600), Say(12, 0, 13);
+    if (Within(t, 250, 269)) opp.Step(3), Say(13, 1, 10);
     if (Within(t, 270, 289)) hero.Step(3), Say(14, 0, 11);
-    if (Within(t, 290, 309)) kum.Step(3), Say(15, 1, 5);
+    if (Within(t, 290, 309)) opp.Step(3), Say(15, 1, 5);
     if (Within(t, 310, 329)) hero.Step(3), Say(16, 2, 6);
-    if (Within(t, 330, 349)) Exclamation(kum.x + 50, kum.y - 50);
+    if (Within(t, 330, 349)) Exclamation(opp.x + 50, opp.y - 50);
     if (Within(t, 350, 369)) Say(17, 0, 9);
     if (Within(t, 370, 379)) KumPratfall(), Say(18, 3, 3);
-    if (t >= 380) KumAt(400, 0, 100, 110), Say(19, 1, 6);
+    if (t >= 380) OppAt(400, 0, 100, 110), Say(19, 1, 6);
     if (t == 409) want.blank();  // the next opponent's bout begins on a black field
     Check("after the win", t);
     if (t == 124) {
