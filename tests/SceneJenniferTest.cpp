@@ -187,12 +187,12 @@ TEST_F(JenniferScenes, AfterTheWinEveryLineAndFigureIsWhereTheScriptPutsIt) {
           << "blanket over him";
       EXPECT_GE(Shows(Dor, 951, 1118 + 20, 240, 235, 30, 69), 0.99) << "blanket's left end on the black";
       if (g.story.scenePhase == 2) hp.platform.random = &hp.random;
-    } else if (t == 11 || t == 32 || t == 33) {
-      // Her seated frame over his crouch, facing left up to 32, right from 33.
-      const int f = t <= 32 ? 529 : 0;
-      EXPECT_GE(ShowsOver({Dor, f + 400, 0}, 268, HY, 100, 110, {Jen, 200, 330}, {Jen, 200, 220}, JX, JY, 100, 110),
-                0.5)
-          << "Jennifer seated over the hero crouching facing " << f;
+    } else if (t == 11 || t == 32 || t == 33 || t == 69 || t == 70) {
+      // Her seated frame over his crouch, facing left up to 32, right from
+      // 33; from 70 over his walk frame 0 facing left.
+      const SheetPoint below{Dor, t <= 32 ? 529 + 400 : t < 70 ? 400 : 529, 0};
+      EXPECT_GE(ShowsOver(below, 268, HY, 100, 110, {Jen, 200, 330}, {Jen, 200, 220}, JX, JY, 100, 110), 0.5)
+          << "Jennifer seated over the hero's " << below;
     }
     if (phaseBefore == 2 && t >= 11 && t < 92) {
       // The tissue box's mask, over the crumpled sheet left of her seat.
