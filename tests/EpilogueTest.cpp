@@ -98,12 +98,18 @@ TEST_F(EpilogueFixture, TheHighScoreEntryOpensWithTheStoryTimerStoppedAndOnlyAbo
       EXPECT_FALSE(g.t.ENDING.running());
       EXPECT_EQ(g.c.BgmLoopOn, 0) << "the entry is shown without music";
       EXPECT_EQ(g.title.endingShown, 0);
+      // The boss's and the bridge's sheets go before the ending loads its own.
+      EXPECT_FALSE(g.sheets.loaded("TANAKA"));
+      EXPECT_FALSE(g.sheets.loaded("VDLBMP"));
+      EXPECT_FALSE(g.sheets.loaded("ENGRA"));
       const int before = self->storyTicks;
       self->hp.runTicks(5);  // the player types a name meanwhile
       EXPECT_EQ(self->storyTicks, before) << "the epilogue ran again under its own dialog";
       EXPECT_FALSE(g.t.ENDING.running());
     };
     g.c.Score = c.score;
+    g.sheets.get("TANAKA");
+    g.sheets.get("VDLBMP");
     g.story.scenePhase = ScenePhaseSkip;
     g.t.SCENARIO.start(10);
     storyTicks = 0;
@@ -113,5 +119,6 @@ TEST_F(EpilogueFixture, TheHighScoreEntryOpensWithTheStoryTimerStoppedAndOnlyAbo
     EXPECT_TRUE(g.t.ENDING.running());
     g.t.ENDING.stop();
     g.title.endingShown = 0;
+    for (const char* sheet : {"ENGRA", "ENSTAFF", "ENMOJI"}) g.sheets.unload(sheet);
   }
 }

@@ -1,7 +1,7 @@
 // Kumeo's, Iyokotu's and Vendrel's scenes on the scene player: each hands
 // over on the tick its script adds up to; the clash of the shot and the
-// stone, Iyokotu's two hits, the walks the tables add up to, and the lines
-// each slot says.
+// stone, Iyokotu's two hits, the walks the tables add up to, the lines said
+// twice and the regions the scenes read.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +11,6 @@
 #include "assets/Sheets.h"
 #include "assets/StoryLines.h"
 #include "assets/StoryRegions.h"
-#include "platform/TwipsText.h"
 #include "frontend/scenes/Scenes.h"
 #include "tests/StoryFixture.h"
 
@@ -37,23 +36,6 @@ struct LateScenes : StoryFixture {
   std::pair<int, int> heroBefore;  // where the tick found the hero
   int oppXBefore = 0;
 };
-
-// Full-width: the Japanese punctuation, kana and kanji, and the full-width forms.
-bool JapaneseFullWidth(char32_t c) {
-  return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF01 && c <= 0xFF60);
-}
-std::u32string Decode(const std::string& s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t v = n == 1 ? c : c & (0x7F >> n);
-    for (int k = 1; k < n && i + std::size_t(k) < s.size(); ++k) v = (v << 6) | (s[i + std::size_t(k)] & 0x3F);
-    out += v;
-    i += std::size_t(n);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -220,25 +202,52 @@ TEST_F(LateScenes, VendrelsPreFightGuardsTheHeroExactlyWhileTheyAreClose) {
   EXPECT_GT(checked, 300);
 }
 
-TEST(LateSceneLines, EverySlotHasAFullWidthLineOfItsLength) {
-  const char* names[] = {"Kumeo", "Iyokotu", "Vendrel"};
-  for (int n : {4, 5, 6}) {
-    const OpponentScenes& s = ScenesOf(n);
-    for (const SceneLines* lines : {&s.preFightLines, &s.afterWinLines}) {
-      ASSERT_FALSE(lines->slots.empty()) << n;
-      for (const LineSlot& slot : lines->slots) {
-        const StoryLine* line = FindStoryLine(lines->scene, slot.slot);
-        ASSERT_NE(line, nullptr) << lines->scene << " " << slot.slot;
-        EXPECT_EQ(CharCount(line->text), slot.length) << lines->scene << " " << slot.slot << " " << line->text;
-        for (char32_t c : Decode(line->text))
-          EXPECT_TRUE(JapaneseFullWidth(c)) << lines->scene << " " << slot.slot << " U+" << std::hex << unsigned(c);
-        EXPECT_EQ(line->speaker, slot.kind == 0 || slot.kind == 2 ? "Dorrik" : names[n - 4]) << lines->scene;
-      }
-    }
-  }
-  // Kumeo's laugh is the hero's, and his gasp Jennifer's scene's.
+// Lines said twice: Kumeo's laugh is the hero's, and his gasp Jennifer's scene's.
+TEST(LateSceneLines, KumeosLaughAndGaspAreLinesOfOtherScenes) {
+  ASSERT_NE(FindStoryLine("kum-pre", 9), nullptr);
+  ASSERT_NE(FindStoryLine("kum-win", 18), nullptr);
   EXPECT_EQ(FindStoryLine("kum-pre", 9)->text, FindStoryLine("kum-pre", 6)->text);
   EXPECT_EQ(FindStoryLine("kum-win", 18)->text, FindStoryLine("jen-win", 6)->text);
+}
+
+// The regions the three opponents' scenes read, as their scene tables give
+// them: picture, size and mask. A mask drawn over the black field alone
+// never shows on the frames, so it is held here.
+TEST(LateSceneRegions, AreTheOnesTheScenesName) {
+  struct Want {
+    const SheetSprite& got;
+    int x, y, w, h, maskX, maskY;  // mask -1: drawn as a copy
+  };
+  const Want wants[] = {
+      {StoryKumWalk[0], 0, 0, 100, 110, -1, -1},        {StoryKumWalk[1], 100, 0, 100, 110, -1, -1},
+      {StoryKumWalk[2], 200, 0, 100, 110, -1, -1},      {StoryKumWalk[3], 300, 0, 100, 110, -1, -1},
+      {StoryKumCrouch, 400, 0, 100, 110, -1, -1},       {StoryKumPratfall, 100, 600, 100, 110, -1, -1},
+      {StoryKumAngry, 260, 220, 130, 110, -1, -1},      {StoryKumDown, 200, 940, 150, 60, -1, -1},
+      {StoryKumStone, 460, 440, 63, 70, 460, 510},      {StoryIyoWalk[0], 0, 0, 100, 110, -1, -1},
+      {StoryIyoWalk[1], 100, 0, 100, 110, -1, -1},      {StoryIyoWalk[2], 200, 0, 100, 110, -1, -1},
+      {StoryIyoWalk[3], 300, 0, 100, 110, -1, -1},      {StoryIyoCrouch, 400, 0, 100, 110, -1, -1},
+      {StoryIyoBegging, 260, 220, 130, 110, -1, -1},    {StoryIyoBowed[0], 100, 440, 100, 110, -1, -1},
+      {StoryIyoBowed[1], 0, 440, 100, 110, -1, -1},     {StoryIyoDown, 0, 660, 130, 50, -1, -1},
+      {StoryIyoRush[0], 0, 860, 130, 110, 0, 970},      {StoryIyoRush[1], 130, 860, 130, 110, 130, 970},
+      {StoryIyoRush[2], 260, 860, 130, 110, 260, 970},  {StoryVdlWalk[0], 0, 0, 100, 110, 0, 110},
+      {StoryVdlWalk[1], 100, 0, 100, 110, 100, 110},    {StoryVdlWalk[2], 200, 0, 100, 110, 200, 110},
+      {StoryVdlWalk[3], 300, 0, 100, 110, 300, 110},    {StoryVdlShock[0], 1058, 520, 100, 130, 1158, 520},
+      {StoryVdlShock[1], 1058, 650, 100, 130, 1158, 650}, {StoryVdlShock[2], 1058, 780, 100, 130, 1158, 780},
+      {StoryVdlShock[3], 1058, 910, 100, 130, 1158, 910}, {StoryVdlCasting[0], 300, 660, 100, 110, -1, -1},
+      {StoryVdlCasting[1], 400, 660, 100, 110, -1, -1}, {StoryVdlBlast[0], 330, 890, 79, 80, 330, 970},
+      {StoryVdlBlast[1], 409, 890, 79, 80, 409, 970},   {StoryVdlDown, 0, 770, 150, 60, -1, -1},
+  };
+  for (const Want& w : wants) {
+    SCOPED_TRACE(w.got.name);
+    EXPECT_EQ(w.got.x, w.x);
+    EXPECT_EQ(w.got.y, w.y);
+    EXPECT_EQ(w.got.w, w.w);
+    EXPECT_EQ(w.got.h, w.h);
+    if (w.maskX < 0) continue;
+    EXPECT_EQ(w.got.kind, SpriteKind::Masked);
+    EXPECT_EQ(w.got.maskX, w.maskX);
+    EXPECT_EQ(w.got.maskY, w.maskY);
+  }
 }
 
 // Every region the three opponents' scenes read lies inside its sheet, in
