@@ -186,6 +186,13 @@ TEST_F(JenniferScenes, AfterTheWinEveryLineAndFigureIsWhereTheScriptPutsIt) {
                 0.99)
           << "blanket over him";
       EXPECT_GE(Shows(Dor, 951, 1118 + 20, 240, 235, 30, 69), 0.99) << "blanket's left end on the black";
+      // Her knock-down picture's mask (150, 660) where she lies over him,
+      // right of the blanket.
+      const int jx = 400 - (JX + b), jy = 250 - (JY + 70 + a);
+      EXPECT_GE(ShowsOver({Dor, 729, 940}, HX + a, HY + 50 + b, 150, 60, {Jen, 150 + jx, 660 + jy}, {Jen, jx, 660 + jy},
+                          400, 250, 20, 20),
+                0.99)
+          << "Jennifer down over him";
       if (g.story.scenePhase == 2) hp.platform.random = &hp.random;
     } else if (t == 11 || t == 32 || t == 33 || t == 69 || t == 70) {
       // Her seated frame over his crouch, facing left up to 32, right from
