@@ -355,3 +355,135 @@ TEST(ContinueOrTitle, GoesBackToTheTitleClearingTheRun) {
   EXPECT_TRUE(g.t.Timer11.running());
   EXPECT_TRUE(g.s.TIPIC.visible());
 }
+
+// The first slap: the plate and its digit, the title shaken over the black
+// its mask left, the black box with the slapped hero in it, upright and
+// unshaken, no reeling hero, and the number box as the last squash frame
+// left it, but for its foot, which the black box and the hero cover.
+TEST_F(ContinueFixture, TheSlapTickDrawsTheSlappedHeroAndLeavesTheLastSquashFrame) {
+  ivtest::ScriptedRandom shake;
+  shake.values.assign(26, 0.0);                 // countdown ticks 1..13 unshaken
+  shake.values.insert(shake.values.end(), {0.7, 0.4});  // the slap tick: (2, 1)
+  hp.platform.random = &shake;
+  LoseBout();
+  const std::int64_t start = hp.platform.timers.now();
+  hp.runTicks(16 + 13);
+  ASSERT_EQ(NumberShown(), "s2");
+  EXPECT_EQ(Count("~バシッ.WAV"), 0);
+  hp.runTicks(1);
+  Frame f = FadeFrame(16, false);
+  f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, Black);
+  f.box(168 + TitleInX, 9 + TitleInY, TitleInW, TitleInH, TitleC);
+  f.box(430, 250, 127, 27, CreditC);
+  f.box(557, 250, 22, 26, ivtest::BigDigitColour(2));
+  f.box(280, 100, 80, 80, SquashC(2));
+  f.box(270, 176, 106, 116, Black);
+  f.box(270, 176, 100, 110, SlapC);
+  EXPECT_EQ(FirstDifference(f.px), "");
+  ASSERT_EQ(Count("~バシッ.WAV"), 1);
+  EXPECT_EQ(hp.wave.played.back().tick - start, 30);
+  // The next tick shows the 9, the hero reeling again at the new offsets.
+  shake.values.insert(shake.values.end(), {0.0, 0.0});
+  hp.runTicks(1);
+  EXPECT_EQ(NumberShown(), "9");
+  EXPECT_EQ(g.s.PP.at(275, 180), ReelC);
+}
+
+// Each of the ten slaps on its own tick of the screen: 14 after the fade
+// for the 10, then every 13.
+TEST_F(ContinueFixture, EachSlapSoundsOnItsSlapTick) {
+  LoseBout();
+  const std::int64_t start = hp.platform.timers.now();
+  ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 200));
+  std::vector<std::int64_t> slaps, over;
+  for (const auto& p : hp.wave.played) {
+    if (p.path.ends_with("バシッ.WAV")) slaps.push_back(p.tick - start);
+    if (p.path.ends_with("ウォォ.WAV")) over.push_back(p.tick - start);
+  }
+  EXPECT_EQ(slaps, (std::vector<std::int64_t>{30, 43, 56, 69, 82, 95, 108, 121, 134, 147}));
+  EXPECT_EQ(over, (std::vector<std::int64_t>{148}));
+}
+
+// A continue paints the score and round boxes anew: seven zeros, round 1.
+TEST_F(ContinueFixture, AContinueShowsScoreZeroAndRoundOneOnThePanel) {
+  g.c.Score = 1234;
+  SCORE_NUM(g);
+  g.f.roundNumber = 3;
+  ROUND_NUM(g);
+  ASSERT_EQ(ivtest::ReadDigits(g.s.Picture1, 506, 398, 7, 15, ivtest::SmallDigitColour), "0001234");
+  ASSERT_EQ(ivtest::ReadDigits(g.s.Picture1, 398, 398, 1, 15, ivtest::SmallDigitColour), "3");
+  LoseBout();
+  hp.runTicks(20);
+  hp.ui.pointers.clear();
+  ClickPlayField(g);
+  ASSERT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(ivtest::ReadDigits(g.s.Picture1, 506, 398, 7, 15, ivtest::SmallDigitColour), "0000000");
+  EXPECT_EQ(ivtest::ReadDigits(g.s.Picture1, 398, 398, 1, 15, ivtest::SmallDigitColour), "1");
+  // The menu pointer over the play field comes before the bout's build.
+  ASSERT_FALSE(hp.ui.pointers.empty());
+  EXPECT_EQ(hp.ui.pointers.front(), (std::pair<std::string, std::string>{"PP", "Image1"}));
+  // The continue screen's picture is gone: the play field was cleared.
+  EXPECT_NE(g.s.PP.at(shed::CreditAtX + 5, shed::CreditAtY + 5), CreditC);
+}
+
+// The tick marks the screen up, then waits while the round number reads 1
+// (a continue taken, its bout not yet built) or the title shows.
+TEST_F(ContinueFixture, TheTickWaitsOnRoundOneAndOnTheTitle) {
+  struct Case {
+    const char* what;
+    i16 round, title;
+    bool waits;
+  } cases[] = {{"round 1", 1, 0, true}, {"the title shown", 3, 1, true}, {"round 2", 2, 0, false},
+               {"round 4", 4, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.c.Continues = 2;
+    PaintSheets();
+    g.s.PP.clear(FieldC);
+    LoseBout();
+    g.f.roundNumber = c.round;
+    g.title.titleShown = c.title;
+    const std::vector<Pixel> before = g.s.PP.pixels();
+    hp.runTicks(5);
+    EXPECT_EQ(g.f.continueScreenUp, 1);
+    EXPECT_TRUE(g.t.Timer7.running());
+    EXPECT_EQ(g.f.sequenceStep, c.waits ? 0 : 5);
+    EXPECT_EQ(g.s.PP.pixels() == before, c.waits);
+    g.t.Timer7.stop();
+    g.title.titleShown = 0;
+    g.f.continueScreenUp = 0;
+  }
+}
+
+// The answer after game over, with every fight, round-flow and stage timer
+// running beforehand: the way to the title stops the fight's, the score
+// shows seven zeros, the pointers go hourglass, then the default over the
+// play field and the menu pointer over the title.
+TEST_F(ContinueFixture, TheWayToTheTitleStopsEveryFightTimerAndSetsThePointers) {
+  g.c.Continues = -1;
+  g.c.Score = 4321;
+  LoseBout();
+  ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 100));
+  for (Timer* t : {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer8}) t->start(50);
+  g.f.heroX = 300;
+  g.title.paradeIndex = 4;
+  g.title.paradeTicks = 9;
+  hp.ui.pointers.clear();
+  ClickPlayField(g);
+  for (const Timer* t : {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer7, &g.t.Timer8})
+    EXPECT_FALSE(t->running()) << t->name();
+  EXPECT_TRUE(g.t.Timer11.running());  // the logo intro
+  EXPECT_EQ(g.c.BgmLoopOn, 0);
+  EXPECT_EQ(g.c.Score, 0);
+  EXPECT_EQ(ivtest::ReadDigits(g.s.Picture1, 506, 398, 7, 15, ivtest::SmallDigitColour), "0000000");
+  EXPECT_EQ(g.f.heroX, 0);
+  EXPECT_EQ(g.f.heroY, 0);
+  EXPECT_EQ(g.title.paradeIndex, 0);
+  EXPECT_EQ(g.title.paradeTicks, 0);
+  EXPECT_EQ(g.title.titleShown, 1);
+  EXPECT_EQ(g.f.continueScreenUp, 0);
+  EXPECT_FALSE(g.sheets.loaded("MUTBMP"));
+  EXPECT_FALSE(g.sheets.loaded("SEA"));
+  using P = std::pair<std::string, std::string>;
+  EXPECT_EQ(hp.ui.pointers, (std::vector<P>{{"PP", "hourglass"}, {"PP", "default"}, {"TIPIC", "Image1"}}));
+}
