@@ -164,6 +164,23 @@ TEST_F(StageTraceTest, NightStreetSevenTicks) {
   EXPECT_EQ(V(animStepA), 0);  // the scene is over
 }
 
+// The building site's spots on the 3-frame cycle a and the 2-frame cycle c.
+void CycleSpots(Trace& t, int a) {
+  t.copy("cloud", 248, 0, 47, 26, 814, 221 + 26 * a);
+  t.copy("dangling figure", 58, 117, 46, 35, 861, 221 + 35 * a);
+  t.copy("clouds in a window", 497, 57, 79, 76, 907 + 79 * a, 260);
+  t.copy("cars", 228, 70, 152, 31, 750, 128 + 31 * a);
+  t.copy("cars further right", 435, 64, 64, 18, 750, 221 + 18 * a);
+  t.copy("cars far right", 631, 61, 26, 28, 902, 128 + 28 * a);
+  t.copy("cars left", 176, 90, 54, 16, 750, 275 + 16 * a);
+  t.copy("billboard figure", 10, 204, 41, 37, 928 + 41 * a, 176);
+}
+void TwoFrameSpots(Trace& t, int c) {
+  t.copy("vertical sign", 334, 209, 29, 48, 928 + 29 * c, 128);
+  t.copy("figure at a window", 188, 173, 33, 22, 986 + 33 * c, 128);
+  t.copy("people in a window", 105, 200, 46, 30, 1015 + 46 * c, 221);
+}
+
 // The building site from FIGHT: the hero, hit and high at the right, sends
 // the can flying and sets the sign swinging on the first tick, while the
 // door one-shot is triggered; five ticks later the can waits above, then
@@ -200,19 +217,10 @@ TEST_F(StageTraceTest, BuildingSiteCanSignAndDoor) {
     }
     const int a = tick % 3, c = tick % 2;
     Trace t;
-    t.copy("cloud", 248, 0, 47, 26, 814, 221 + 26 * a);
-    t.copy("dangling figure", 58, 117, 46, 35, 861, 221 + 35 * a);
-    t.copy("clouds in a window", 497, 57, 79, 76, 907 + 79 * a, 260);
-    t.copy("cars", 228, 70, 152, 31, 750, 128 + 31 * a);
-    t.copy("cars further right", 435, 64, 64, 18, 750, 221 + 18 * a);
-    t.copy("cars far right", 631, 61, 26, 28, 902, 128 + 28 * a);
-    t.copy("cars left", 176, 90, 54, 16, 750, 275 + 16 * a);
-    t.copy("billboard figure", 10, 204, 41, 37, 928 + 41 * a, 176);
+    CycleSpots(t, a);
     if (s.door == 3) t.copy("door at rest", 667, 210, 36, 39, 907, 221);
     else if (s.door >= 0) t.copy("door", 667, 210, 36, 39, 907 + 36 * s.door, 221);
-    t.copy("vertical sign", 334, 209, 29, 48, 928 + 29 * c, 128);
-    t.copy("figure at a window", 188, 173, 33, 22, 986 + 33 * c, 128);
-    t.copy("people in a window", 105, 200, 46, 30, 1015 + 46 * c, 221);
+    TwoFrameSpots(t, c);
     if (s.sign == 4) t.copy("sign at rest", 622, 20, 128, 128, 1006, 0);
     else t.copy("sign", 622, 20, 128, 128, 750 + 128 * s.sign, 0);
     t.restore("can", 1052, 128, 94, 93, cx, cy);
@@ -238,17 +246,8 @@ TEST_F(StageTraceTest, BuildingSiteCanSignAndDoor) {
   EXPECT_EQ(Played("ピューイ.WAV"), 1);
   Trace t;
   const int a = 0, c = 0;  // the seventh tick after FIGHT
-  t.copy("cloud", 248, 0, 47, 26, 814, 221 + 26 * a);
-  t.copy("dangling figure", 58, 117, 46, 35, 861, 221 + 35 * a);
-  t.copy("clouds in a window", 497, 57, 79, 76, 907 + 79 * a, 260);
-  t.copy("cars", 228, 70, 152, 31, 750, 128 + 31 * a);
-  t.copy("cars further right", 435, 64, 64, 18, 750, 221 + 18 * a);
-  t.copy("cars far right", 631, 61, 26, 28, 902, 128 + 28 * a);
-  t.copy("cars left", 176, 90, 54, 16, 750, 275 + 16 * a);
-  t.copy("billboard figure", 10, 204, 41, 37, 928 + 41 * a, 176);
-  t.copy("vertical sign", 334, 209, 29, 48, 928 + 29 * c, 128);
-  t.copy("figure at a window", 188, 173, 33, 22, 986 + 33 * c, 128);
-  t.copy("people in a window", 105, 200, 46, 30, 1015 + 46 * c, 221);
+  CycleSpots(t, a);
+  TwoFrameSpots(t, c);
   t.restore("can", 1052, 128, 94, 93, 473, -93);
   t.save("can", 473, -61, 94, 93, 1052, 128);
   t.masked("upright can", 473, -61, 94, 93, 1247, 128, 1153, 128);
