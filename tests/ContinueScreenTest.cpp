@@ -25,6 +25,8 @@ constexpr Pixel TitleC = Rgb(250, 200, 0);
 constexpr Pixel CreditC = Rgb(0, 200, 90);
 constexpr Pixel GameOverC = Rgb(200, 0, 40);
 constexpr Pixel ReelC = Rgb(30, 220, 30), SlapC = Rgb(220, 30, 220), LyingC = Rgb(120, 60, 10);
+// The same three pictures in the hero sheet's set for the other facing.
+constexpr Pixel ReelC0 = Rgb(30, 180, 90), SlapC0 = Rgb(180, 30, 160), LyingC0 = Rgb(90, 60, 40);
 Pixel NumberC(int step) { return Rgb(10 * step + 5, 0, 200); }
 Pixel SquashC(int frame) { return Rgb(0, 60 + 40 * frame, 60); }
 // The title's letters: an inner box of its picture, its mask black there.
@@ -65,6 +67,9 @@ struct ContinueFixture : ivtest::RoundFixture {
     Box(dor, FacingOffset, 600, 100, 110, ReelC);
     Box(dor, FacingOffset + 100, 600, 100, 110, SlapC);
     Box(dor, FacingOffset + 200, 940, 150, 60, LyingC);
+    Box(dor, 0, 600, 100, 110, ReelC0);
+    Box(dor, 100, 600, 100, 110, SlapC0);
+    Box(dor, 200, 940, 150, 60, LyingC0);
   }
   static void Box(Surface& s, int x, int y, int w, int h, Pixel c) { s.fillBox(x, y, x + w - 1, y + h - 1, c); }
 
@@ -359,34 +364,54 @@ TEST(ContinueOrTitle, GoesBackToTheTitleClearingTheRun) {
 // The first slap: the plate and its digit, the title shaken over the black
 // its mask left, the black box with the slapped hero in it, upright and
 // unshaken, no reeling hero, and the number box as the last squash frame
-// left it, but for its foot, which the black box and the hero cover.
+// left it, but for its foot, which the black box and the hero cover. In
+// either facing the hero's pictures come from that facing's set, and game
+// over lays him down from it too.
 TEST_F(ContinueFixture, TheSlapTickDrawsTheSlappedHeroAndLeavesTheLastSquashFrame) {
+  struct Facing {
+    i16 offset;
+    Pixel reel, slap, lying;
+  } facings[] = {{FacingOffset, ReelC, SlapC, LyingC}, {0, ReelC0, SlapC0, LyingC0}};
   ivtest::ScriptedRandom shake;
-  shake.values.assign(26, 0.0);                 // countdown ticks 1..13 unshaken
-  shake.values.insert(shake.values.end(), {0.7, 0.4});  // the slap tick: (2, 1)
   hp.platform.random = &shake;
-  LoseBout();
-  const std::int64_t start = hp.platform.timers.now();
-  hp.runTicks(16 + 13);
-  ASSERT_EQ(NumberShown(), "s2");
-  EXPECT_EQ(Count("~バシッ.WAV"), 0);
-  hp.runTicks(1);
-  Frame f = FadeFrame(16, false);
-  f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, Black);
-  f.box(168 + TitleInX, 9 + TitleInY, TitleInW, TitleInH, TitleC);
-  f.box(430, 250, 127, 27, CreditC);
-  f.box(557, 250, 22, 26, ivtest::BigDigitColour(2));
-  f.box(280, 100, 80, 80, SquashC(2));
-  f.box(270, 176, 106, 116, Black);
-  f.box(270, 176, 100, 110, SlapC);
-  EXPECT_EQ(FirstDifference(f.px), "");
-  ASSERT_EQ(Count("~バシッ.WAV"), 1);
-  EXPECT_EQ(hp.wave.played.back().tick - start, 30);
-  // The next tick shows the 9, the hero reeling again at the new offsets.
-  shake.values.insert(shake.values.end(), {0.0, 0.0});
-  hp.runTicks(1);
-  EXPECT_EQ(NumberShown(), "9");
-  EXPECT_EQ(g.s.PP.at(275, 180), ReelC);
+  for (const Facing& face : facings) {
+    SCOPED_TRACE(face.offset);
+    g.c.Continues = 2;
+    g.s.PP.clear(FieldC);
+    g.f.heroFacing = face.offset;
+    g.f.heroY = 176;
+    shake.values.assign(26, 0.0);                         // countdown ticks 1..13 unshaken
+    shake.values.insert(shake.values.end(), {0.7, 0.4});  // the slap tick: (2, 1)
+    shake.values.insert(shake.values.end(), 300, 0.0);
+    shake.at = 0;
+    LoseBout();
+    const std::int64_t start = hp.platform.timers.now();
+    const int slaps = Count("~バシッ.WAV");
+    hp.runTicks(16 + 13);
+    ASSERT_EQ(NumberShown(), "s2");
+    EXPECT_EQ(Count("~バシッ.WAV"), slaps);
+    hp.runTicks(1);
+    Frame f = FadeFrame(16, false);
+    f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, Black);
+    f.box(168 + TitleInX, 9 + TitleInY, TitleInW, TitleInH, TitleC);
+    f.box(430, 250, 127, 27, CreditC);
+    f.box(557, 250, 22, 26, ivtest::BigDigitColour(2));
+    f.box(280, 100, 80, 80, SquashC(2));
+    f.box(270, 176, 106, 116, Black);
+    f.box(270, 176, 100, 110, face.slap);
+    EXPECT_EQ(FirstDifference(f.px), "");
+    ASSERT_EQ(Count("~バシッ.WAV"), slaps + 1);
+    EXPECT_EQ(hp.wave.played.back().tick - start, 30);
+    // The next tick shows the 9, the hero reeling again.
+    hp.runTicks(1);
+    EXPECT_EQ(NumberShown(), "9");
+    EXPECT_EQ(g.s.PP.at(275, 180), face.reel);
+    ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 200));
+    Frame over;
+    over.box(240, 226, 150, 60, face.lying);
+    over.box(147, 60, 346, 142, GameOverC);
+    EXPECT_EQ(FirstDifference(over.px), "");
+  }
 }
 
 // Each of the ten slaps on its own tick of the screen: 14 after the fade
