@@ -7,7 +7,6 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "assets/ShedRegions.h"
 #include "dialogs/Ranking.h"
 #include "fight/ContinueScreen.h"
 #include "fight/Keyboard.h"
@@ -46,20 +45,22 @@ struct ContinueFixture : ivtest::RoundFixture {
     g.s.PP.clear(FieldC);
   }
 
+  // The continue sheet's layout, written out: every picture a flat colour.
   void PaintSheets() {
     ivtest::PaintDigitSheet(g);
     Surface& shed = g.sheets.get("SHED");
-    const shed::Rect& d = shed::Dither;
-    shed.fillBox(d.x, d.y, d.x + d.w - 1, d.y + d.h - 1, White);
-    for (int x = DitherColumn; x < d.w; x += shed::DitherPeriod) shed.fillBox(x, d.y, x, d.y + d.h - 1, Black);
-    const shed::Rect& t = shed::Title;
-    shed.fillBox(t.x, t.y, t.x + t.w - 1, t.y + t.h - 1, Black);
-    shed.fillBox(TitleInX, TitleInY, TitleInX + TitleInW - 1, TitleInY + TitleInH - 1, TitleC);
-    shed.fillBox(t.x, shed::TitleMaskY, t.x + t.w - 1, shed::TitleMaskY + t.h - 1, White);
-    shed.fillBox(TitleInX, shed::TitleMaskY + TitleInY, TitleInX + TitleInW - 1, shed::TitleMaskY + TitleInY + TitleInH - 1,
-                 Black);
-    for (int step = 0; step <= 10; ++step)
-      Box(shed, shed::NumberX(step), shed::NumberY(step), 80, 80, NumberC(step));
+    // The dither (0, 166) 650x90: white, one black column in every 16.
+    Box(shed, 0, 166, 650, 90, White);
+    for (int x = DitherColumn; x < 650; x += 16) Box(shed, x, 166, 1, 90, Black);
+    // The title: picture (0, 0), mask (0, 83), 300x83.
+    Box(shed, 0, 0, 300, 83, Black);
+    Box(shed, TitleInX, TitleInY, TitleInW, TitleInH, TitleC);
+    Box(shed, 0, 83, 300, 83, White);
+    Box(shed, TitleInX, 83 + TitleInY, TitleInW, TitleInH, Black);
+    // 10, 9, ..., 3 at (80k, 264); 2, 1, 0 at (80k, 344); the squash frames
+    // at (240, 344), (320, 344), (400, 344).
+    for (int k = 0; k <= 7; ++k) Box(shed, 80 * k, 264, 80, 80, NumberC(k));
+    for (int k = 0; k <= 2; ++k) Box(shed, 80 * k, 344, 80, 80, NumberC(8 + k));
     for (int k = 0; k < 3; ++k) Box(shed, 240 + 80 * k, 344, 80, 80, SquashC(k));
     Box(shed, 499, 365, 127, 27, CreditC);
     Box(shed, 331, 17, 346, 142, GameOverC);
@@ -83,9 +84,14 @@ struct ContinueFixture : ivtest::RoundFixture {
     ASSERT_EQ(g.c.ScreenMode, ModeTitle);
   }
 
-  // What the box at the number's place shows: "10" .. "0", "s0" .. "s2", "-".
-  std::string NumberShown() const {
-    const Pixel p = g.s.PP.at(shed::NumberAtX + 40, shed::NumberAtY + 10);
+  // What the box at the number's place (280, 100) shows: "10" .. "0",
+  // "s0" .. "s2", "-"; "mixed" where its pictures do not fill it. On a slap
+  // tick its foot, from row 176, is the hero's.
+  std::string NumberShown(bool slap = false) const {
+    const Pixel p = g.s.PP.at(280 + 40, 100 + 10);
+    for (int y = 100; y < (slap ? 176 : 180); ++y)
+      for (int x = 280; x < 360; ++x)
+        if (g.s.PP.at(x, y) != p) return "mixed";
     for (int step = 0; step <= 10; ++step)
       if (p == NumberC(step)) return std::to_string(10 - step);
     for (int k = 0; k < 3; ++k)
@@ -145,9 +151,10 @@ TEST_F(ContinueFixture, TwoCreditsLeftRunTheFadeTheTenSlapsAndGameOverIn148Ticks
   std::vector<std::string> shown;
   int ticks = 0;
   while (g.t.Timer7.running() && ticks < 400) {
+    const int slaps = Count("~バシッ.WAV");
     hp.runTicks(1);
     ++ticks;
-    if (ticks > 16) shown.push_back(NumberShown());
+    if (ticks > 16) shown.push_back(NumberShown(Count("~バシッ.WAV") > slaps));
     if (ticks <= 16) {
       ASSERT_EQ(g.f.sequenceStep, ticks);
     }
@@ -388,9 +395,10 @@ TEST_F(ContinueFixture, TheSlapTickDrawsTheSlappedHeroAndLeavesTheLastSquashFram
     const std::int64_t start = hp.platform.timers.now();
     const int slaps = Count("~バシッ.WAV");
     hp.runTicks(16 + 13);
-    ASSERT_EQ(NumberShown(), "s2");
+    ASSERT_EQ(NumberShown(), "s2");  // the last squash frame
     EXPECT_EQ(Count("~バシッ.WAV"), slaps);
     hp.runTicks(1);
+    EXPECT_EQ(NumberShown(true), "s2");  // the box keeps it
     Frame f = FadeFrame(16, false);
     f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, Black);
     f.box(168 + TitleInX, 9 + TitleInY, TitleInW, TitleInH, TitleC);
@@ -448,7 +456,7 @@ TEST_F(ContinueFixture, AContinueShowsScoreZeroAndRoundOneOnThePanel) {
   ASSERT_FALSE(hp.ui.pointers.empty());
   EXPECT_EQ(hp.ui.pointers.front(), (std::pair<std::string, std::string>{"PP", "Image1"}));
   // The continue screen's picture is gone: the play field was cleared.
-  EXPECT_NE(g.s.PP.at(shed::CreditAtX + 5, shed::CreditAtY + 5), CreditC);
+  EXPECT_NE(g.s.PP.at(430 + 5, 250 + 5), CreditC);
 }
 
 // The tick marks the screen up, then waits while the round number reads 1
