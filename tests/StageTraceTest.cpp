@@ -368,3 +368,27 @@ TEST_F(StageTraceTest, SignsRunThroughTheirFramesInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// FIGHT saves the roof under (470, 195) into the can's buffer (1052, 128)
+// and draws the upright can there: mask (1247, 128), picture (1153, 128),
+// 94x93.
+TEST_F(StageTraceTest, TheBuildingSiteStartsWithTheCanDrawnOverItsSavedRoof) {
+  StartRound(3);
+  for (int j = 0; j < 93; ++j)
+    for (int i = 0; i < 94; ++i) {
+      ASSERT_EQ(g.s.BACK.at(1052 + i, 128 + j), sheet.at(470 + i, 195 + j)) << "buffer at " << i << ", " << j;
+      const Pixel can = (sheet.at(470 + i, 195 + j) & sheet.at(1247 + i, 128 + j)) ^ sheet.at(1153 + i, 128 + j);
+      ASSERT_EQ(g.s.BACK.at(470 + i, 195 + j) & 0xFFFFFF, can & 0xFFFFFF) << "can at " << i << ", " << j;
+    }
+  // Around it the roof is the sheet's.
+  for (int i = -1; i <= 94; ++i) {
+    EXPECT_EQ(g.s.BACK.at(470 + i, 194), sheet.at(470 + i, 194));
+    EXPECT_EQ(g.s.BACK.at(470 + i, 288), sheet.at(470 + i, 288));
+  }
+  EXPECT_EQ(g.s.BACK.at(469, 240), sheet.at(469, 240));
+  EXPECT_EQ(g.s.BACK.at(564, 240), sheet.at(564, 240));
+}
+
+}  // namespace
