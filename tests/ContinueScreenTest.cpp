@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 
 #include "dialogs/Ranking.h"
@@ -488,8 +489,7 @@ TEST_F(ContinueFixture, TheTickWaitsOnRoundOneAndOnTheTitle) {
   }
 }
 
-// The answer after game over, with every fight, round-flow and stage timer
-// running beforehand: the way to the title stops the fight's, the score
+// The answer after game over, with every other timer running beforehand: the way to the title stops the fight's, the score
 // shows seven zeros, the pointers go hourglass, then the default over the
 // play field and the menu pointer over the title.
 TEST_F(ContinueFixture, TheWayToTheTitleStopsEveryFightTimerAndSetsThePointers) {
@@ -497,14 +497,27 @@ TEST_F(ContinueFixture, TheWayToTheTitleStopsEveryFightTimerAndSetsThePointers) 
   g.c.Score = 4321;
   LoseBout();
   ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 100));
-  for (Timer* t : {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer8}) t->start(50);
+  // Every timer but the continue screen's and the logo intro's running.
+  std::vector<Timer*> all;
+  for (Timer* t : hp.platform.timers.timers())
+    if (t != &g.t.Timer7 && t != &g.t.Timer11) all.push_back(t);
+  ASSERT_EQ(all.size(), 13u);
+  for (Timer* t : all) t->start(110);
   g.f.heroX = 300;
   g.title.paradeIndex = 4;
   g.title.paradeTicks = 9;
   hp.ui.pointers.clear();
   ClickPlayField(g);
-  for (const Timer* t : {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer7, &g.t.Timer8})
-    EXPECT_FALSE(t->running()) << t->name();
+  // The fight's clock, frame, shots and round flow stop; every other timer
+  // is left as it ran, and the title's logo intro starts.
+  const std::vector<const Timer*> stopped = {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer7,
+                                             &g.t.Timer8};
+  for (const Timer* t : stopped) EXPECT_FALSE(t->running()) << t->name();
+  for (const Timer* t : all)
+    if (std::find(stopped.begin(), stopped.end(), t) == stopped.end()) {
+      EXPECT_TRUE(t->running()) << t->name();
+      EXPECT_EQ(t->interval(), 110) << t->name();
+    }
   EXPECT_TRUE(g.t.Timer11.running());  // the logo intro
   EXPECT_EQ(g.c.BgmLoopOn, 0);
   EXPECT_EQ(g.c.Score, 0);
@@ -519,4 +532,22 @@ TEST_F(ContinueFixture, TheWayToTheTitleStopsEveryFightTimerAndSetsThePointers) 
   EXPECT_FALSE(g.sheets.loaded("SEA"));
   using P = std::pair<std::string, std::string>;
   EXPECT_EQ(hp.ui.pointers, (std::vector<P>{{"PP", "hourglass"}, {"PP", "default"}, {"TIPIC", "Image1"}}));
+}
+
+// With no continue left, an answer after the last fade tick and before the
+// tick that shows game over goes to the title: the screen stops, the run
+// ends.
+TEST_F(ContinueFixture, AnAnswerBetweenTheFadeAndGameOverWithNoContinueLeftGoesToTheTitle) {
+  g.c.Continues = -1;
+  LoseBout();
+  hp.runTicks(16);
+  ASSERT_TRUE(g.t.Timer7.running());
+  ASSERT_EQ(g.f.sequenceStep, 16);
+  ClickPlayField(g);
+  EXPECT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(g.title.titleShown, 1);
+  EXPECT_TRUE(g.t.Timer11.running());
+  EXPECT_FALSE(g.t.Timer8.running());  // no bout again
+  EXPECT_EQ(g.c.Continues, 2);         // a new game's
+  EXPECT_EQ(Count("~ウォォ.WAV"), 0);
 }
