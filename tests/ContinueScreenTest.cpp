@@ -447,6 +447,9 @@ TEST_F(ContinueFixture, AContinueShowsScoreZeroAndRoundOneOnThePanel) {
   ASSERT_EQ(ivtest::ReadDigits(g.s.Picture1, 506, 398, 7, 15, ivtest::SmallDigitColour), "0001234");
   ASSERT_EQ(ivtest::ReadDigits(g.s.Picture1, 398, 398, 1, 15, ivtest::SmallDigitColour), "3");
   LoseBout();
+  // The screen comes up with the menu pointer over the play field.
+  ASSERT_FALSE(hp.ui.pointers.empty());
+  EXPECT_EQ(hp.ui.pointers.back(), (std::pair<std::string, std::string>{"PP", "Image1"}));
   hp.runTicks(20);
   hp.ui.pointers.clear();
   ClickPlayField(g);
