@@ -93,6 +93,14 @@ TEST_F(StageTraceTest, SeaRunnersAndSpots) {
   t.save("runners", 750, 192, 193, 104, 750, 0);
   t.masked("runners", 750, 192, 193, 104, 1156, 0, 963, 0);
   TickAgainst(t, "runners wrapping");
+  // Any stage number but 2 to 6 animates the sea.
+  for (i16 other : {i16(0), i16(7)}) {
+    g.c.StageNo = other;
+    transfers.clear();
+    Tick();
+    EXPECT_EQ(DrawnAt(K::Restore, V(propX) + 10, 192), 1) << other;
+    EXPECT_EQ(SourceOf(K::Copy, 580, 110).second, 268) << other;
+  }
 }
 
 // Seven ticks of the night street from FIGHT: both walkers and the alley
