@@ -37,13 +37,15 @@ for n in "$@"; do
   cmp -s "$shots/free-bout-$n-panel.png" "$shots/free-bout-$n-fight.png" && fail "Ok did not start the bout"
   # The hero strikes, turning to either side, until a blow lands: every
   # clean hit on the opponent adds to the score. Each key is held over a few
-  # frame ticks, since the hero's step reads the keys as they are held.
+  # frame ticks, since the hero's step reads the keys as they are held, even
+  # on a loaded machine whose ticks come late.
   before=$(score) hit=
-  for i in $(seq 40); do
-    if [ $((i % 4)) = 1 ]; then "$xdrive" key Left 150; elif [ $((i % 4)) = 3 ]; then "$xdrive" key Right 150; fi
-    "$xdrive" key x 120; sleep 0.2
-    "$xdrive" key z 120; sleep 0.2
+  for i in $(seq 60); do
+    case $((i % 6)) in 1) "$xdrive" key Left 200 ;; 4) "$xdrive" key Right 200 ;; esac
+    "$xdrive" key x 250
+    "$xdrive" key z 250
     [ "$(score)" != "$before" ] && { hit=1; break; }
+    kill -0 "$game" 2>/dev/null || break
   done
   shoot "free-bout-$n-fighting.png"
   [ -n "$hit" ] || fail "no strike landed on opponent $n: the score stayed as it was"
