@@ -87,9 +87,15 @@ void Key(const std::string& spec, int holdMs) {
   XSync(dpy, False);
 }
 
+// One key down or up alone, for a key held across others.
+void KeyEdge(const std::string& name, bool down) {
+  XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, XStringToKeysym(name.c_str())), down ? True : False, 0);
+  XSync(dpy, False);
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: xdrive find TITLE | key KEYS [HOLD_MS] | move X Y | click X Y [BUTTON] | close TITLE | "
+               "usage: xdrive find TITLE | key KEYS [HOLD_MS] | press KEY | release KEY | move X Y | click X Y [BUTTON] | close TITLE | "
                "resize TITLE W H\n");
   return 2;
 }
@@ -117,6 +123,10 @@ int main(int argc, char** argv) {
   }
   if (cmd == "key" && (argc == 3 || argc == 4)) {
     Key(argv[2], argc == 4 ? std::atoi(argv[3]) : 30);
+    return 0;
+  }
+  if ((cmd == "press" || cmd == "release") && argc == 3) {
+    KeyEdge(argv[2], cmd == "press");
     return 0;
   }
   if ((cmd == "move" || cmd == "click") && argc >= 4) {

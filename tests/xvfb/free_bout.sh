@@ -35,13 +35,19 @@ for n in "$@"; do
   fight_runs
   shoot "free-bout-$n-fight.png"
   cmp -s "$shots/free-bout-$n-panel.png" "$shots/free-bout-$n-fight.png" && fail "Ok did not start the bout"
-  # The hero strikes, turning to either side, until a blow lands: every
-  # clean hit on the opponent adds to the score. Each key is held over a few
-  # frame ticks, since the hero's step reads the keys as they are held, even
-  # on a loaded machine whose ticks come late.
+  # The hero strikes until a blow lands: every clean hit on the opponent
+  # adds to the score. He throws his shot (Duck held, Punch, then forward),
+  # which crosses the field, towards either side, and punches and kicks.
+  # Each key is held over a few frame ticks, even on a loaded machine whose
+  # ticks come late; the shot's two keys go together, as it needs them
+  # within one frame.
   before=$(score) hit=
-  for i in $(seq 60); do
-    case $((i % 6)) in 1) "$xdrive" key Left 200 ;; 4) "$xdrive" key Right 200 ;; esac
+  for i in $(seq 40); do
+    for forward in Right Left; do
+      "$xdrive" press Down; sleep 0.2
+      "$xdrive" key "x+$forward" 100
+      "$xdrive" release Down; sleep 0.3
+    done
     "$xdrive" key x 250
     "$xdrive" key z 250
     [ "$(score)" != "$before" ] && { hit=1; break; }
