@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 
-#include "assets/ShedRegions.h"
 #include "dialogs/Ranking.h"
 #include "fight/ContinueScreen.h"
 #include "fight/Keyboard.h"
@@ -25,6 +25,8 @@ constexpr Pixel TitleC = Rgb(250, 200, 0);
 constexpr Pixel CreditC = Rgb(0, 200, 90);
 constexpr Pixel GameOverC = Rgb(200, 0, 40);
 constexpr Pixel ReelC = Rgb(30, 220, 30), SlapC = Rgb(220, 30, 220), LyingC = Rgb(120, 60, 10);
+// The same three pictures in the hero sheet's set for the other facing.
+constexpr Pixel ReelC0 = Rgb(30, 180, 90), SlapC0 = Rgb(180, 30, 160), LyingC0 = Rgb(90, 60, 40);
 Pixel NumberC(int step) { return Rgb(10 * step + 5, 0, 200); }
 Pixel SquashC(int frame) { return Rgb(0, 60 + 40 * frame, 60); }
 // The title's letters: an inner box of its picture, its mask black there.
@@ -44,20 +46,22 @@ struct ContinueFixture : ivtest::RoundFixture {
     g.s.PP.clear(FieldC);
   }
 
+  // The continue sheet's layout, written out: every picture a flat colour.
   void PaintSheets() {
     ivtest::PaintDigitSheet(g);
     Surface& shed = g.sheets.get("SHED");
-    const shed::Rect& d = shed::Dither;
-    shed.fillBox(d.x, d.y, d.x + d.w - 1, d.y + d.h - 1, White);
-    for (int x = DitherColumn; x < d.w; x += shed::DitherPeriod) shed.fillBox(x, d.y, x, d.y + d.h - 1, Black);
-    const shed::Rect& t = shed::Title;
-    shed.fillBox(t.x, t.y, t.x + t.w - 1, t.y + t.h - 1, Black);
-    shed.fillBox(TitleInX, TitleInY, TitleInX + TitleInW - 1, TitleInY + TitleInH - 1, TitleC);
-    shed.fillBox(t.x, shed::TitleMaskY, t.x + t.w - 1, shed::TitleMaskY + t.h - 1, White);
-    shed.fillBox(TitleInX, shed::TitleMaskY + TitleInY, TitleInX + TitleInW - 1, shed::TitleMaskY + TitleInY + TitleInH - 1,
-                 Black);
-    for (int step = 0; step <= 10; ++step)
-      Box(shed, shed::NumberX(step), shed::NumberY(step), 80, 80, NumberC(step));
+    // The dither (0, 166) 650x90: white, one black column in every 16.
+    Box(shed, 0, 166, 650, 90, White);
+    for (int x = DitherColumn; x < 650; x += 16) Box(shed, x, 166, 1, 90, Black);
+    // The title: picture (0, 0), mask (0, 83), 300x83.
+    Box(shed, 0, 0, 300, 83, Black);
+    Box(shed, TitleInX, TitleInY, TitleInW, TitleInH, TitleC);
+    Box(shed, 0, 83, 300, 83, White);
+    Box(shed, TitleInX, 83 + TitleInY, TitleInW, TitleInH, Black);
+    // 10, 9, ..., 3 at (80k, 264); 2, 1, 0 at (80k, 344); the squash frames
+    // at (240, 344), (320, 344), (400, 344).
+    for (int k = 0; k <= 7; ++k) Box(shed, 80 * k, 264, 80, 80, NumberC(k));
+    for (int k = 0; k <= 2; ++k) Box(shed, 80 * k, 344, 80, 80, NumberC(8 + k));
     for (int k = 0; k < 3; ++k) Box(shed, 240 + 80 * k, 344, 80, 80, SquashC(k));
     Box(shed, 499, 365, 127, 27, CreditC);
     Box(shed, 331, 17, 346, 142, GameOverC);
@@ -65,6 +69,9 @@ struct ContinueFixture : ivtest::RoundFixture {
     Box(dor, FacingOffset, 600, 100, 110, ReelC);
     Box(dor, FacingOffset + 100, 600, 100, 110, SlapC);
     Box(dor, FacingOffset + 200, 940, 150, 60, LyingC);
+    Box(dor, 0, 600, 100, 110, ReelC0);
+    Box(dor, 100, 600, 100, 110, SlapC0);
+    Box(dor, 200, 940, 150, 60, LyingC0);
   }
   static void Box(Surface& s, int x, int y, int w, int h, Pixel c) { s.fillBox(x, y, x + w - 1, y + h - 1, c); }
 
@@ -78,9 +85,14 @@ struct ContinueFixture : ivtest::RoundFixture {
     ASSERT_EQ(g.c.ScreenMode, ModeTitle);
   }
 
-  // What the box at the number's place shows: "10" .. "0", "s0" .. "s2", "-".
-  std::string NumberShown() const {
-    const Pixel p = g.s.PP.at(shed::NumberAtX + 40, shed::NumberAtY + 10);
+  // What the box at the number's place (280, 100) shows: "10" .. "0",
+  // "s0" .. "s2", "-"; "mixed" where its pictures do not fill it. On a slap
+  // tick its foot, from row 176, is the hero's.
+  std::string NumberShown(bool slap = false) const {
+    const Pixel p = g.s.PP.at(280 + 40, 100 + 10);
+    for (int y = 100; y < (slap ? 176 : 180); ++y)
+      for (int x = 280; x < 360; ++x)
+        if (g.s.PP.at(x, y) != p) return "mixed";
     for (int step = 0; step <= 10; ++step)
       if (p == NumberC(step)) return std::to_string(10 - step);
     for (int k = 0; k < 3; ++k)
@@ -140,9 +152,10 @@ TEST_F(ContinueFixture, TwoCreditsLeftRunTheFadeTheTenSlapsAndGameOverIn148Ticks
   std::vector<std::string> shown;
   int ticks = 0;
   while (g.t.Timer7.running() && ticks < 400) {
+    const int slaps = Count("~バシッ.WAV");
     hp.runTicks(1);
     ++ticks;
-    if (ticks > 16) shown.push_back(NumberShown());
+    if (ticks > 16) shown.push_back(NumberShown(Count("~バシッ.WAV") > slaps));
     if (ticks <= 16) {
       ASSERT_EQ(g.f.sequenceStep, ticks);
     }
@@ -354,4 +367,190 @@ TEST(ContinueOrTitle, GoesBackToTheTitleClearingTheRun) {
   EXPECT_EQ(g.c.ScreenMode, ModeTitle);
   EXPECT_TRUE(g.t.Timer11.running());
   EXPECT_TRUE(g.s.TIPIC.visible());
+}
+
+// The first slap: the plate and its digit, the title shaken over the black
+// its mask left, the black box with the slapped hero in it, upright and
+// unshaken, no reeling hero, and the number box as the last squash frame
+// left it, but for its foot, which the black box and the hero cover. In
+// either facing the hero's pictures come from that facing's set, and game
+// over lays him down from it too.
+TEST_F(ContinueFixture, TheSlapTickDrawsTheSlappedHeroAndLeavesTheLastSquashFrame) {
+  struct Facing {
+    i16 offset;
+    Pixel reel, slap, lying;
+  } facings[] = {{FacingOffset, ReelC, SlapC, LyingC}, {0, ReelC0, SlapC0, LyingC0}};
+  ivtest::ScriptedRandom shake;
+  hp.platform.random = &shake;
+  for (const Facing& face : facings) {
+    SCOPED_TRACE(face.offset);
+    g.c.Continues = 2;
+    g.s.PP.clear(FieldC);
+    g.f.heroFacing = face.offset;
+    g.f.heroY = 176;
+    shake.values.assign(26, 0.0);                         // countdown ticks 1..13 unshaken
+    shake.values.insert(shake.values.end(), {0.7, 0.4});  // the slap tick: (2, 1)
+    shake.values.insert(shake.values.end(), 300, 0.0);
+    shake.at = 0;
+    LoseBout();
+    const std::int64_t start = hp.platform.timers.now();
+    const int slaps = Count("~バシッ.WAV");
+    hp.runTicks(16 + 13);
+    ASSERT_EQ(NumberShown(), "s2");  // the last squash frame
+    EXPECT_EQ(Count("~バシッ.WAV"), slaps);
+    hp.runTicks(1);
+    EXPECT_EQ(NumberShown(true), "s2");  // the box keeps it
+    Frame f = FadeFrame(16, false);
+    f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, Black);
+    f.box(168 + TitleInX, 9 + TitleInY, TitleInW, TitleInH, TitleC);
+    f.box(430, 250, 127, 27, CreditC);
+    f.box(557, 250, 22, 26, ivtest::BigDigitColour(2));
+    f.box(280, 100, 80, 80, SquashC(2));
+    f.box(270, 176, 106, 116, Black);
+    f.box(270, 176, 100, 110, face.slap);
+    EXPECT_EQ(FirstDifference(f.px), "");
+    ASSERT_EQ(Count("~バシッ.WAV"), slaps + 1);
+    EXPECT_EQ(hp.wave.played.back().tick - start, 30);
+    // The next tick shows the 9, the hero reeling again.
+    hp.runTicks(1);
+    EXPECT_EQ(NumberShown(), "9");
+    EXPECT_EQ(g.s.PP.at(275, 180), face.reel);
+    ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 200));
+    Frame over;
+    over.box(240, 226, 150, 60, face.lying);
+    over.box(147, 60, 346, 142, GameOverC);
+    EXPECT_EQ(FirstDifference(over.px), "");
+  }
+}
+
+// Each of the ten slaps on its own tick of the screen: 14 after the fade
+// for the 10, then every 13.
+TEST_F(ContinueFixture, EachSlapSoundsOnItsSlapTick) {
+  LoseBout();
+  const std::int64_t start = hp.platform.timers.now();
+  ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 200));
+  std::vector<std::int64_t> slaps, over;
+  for (const auto& p : hp.wave.played) {
+    if (p.path.ends_with("バシッ.WAV")) slaps.push_back(p.tick - start);
+    if (p.path.ends_with("ウォォ.WAV")) over.push_back(p.tick - start);
+  }
+  EXPECT_EQ(slaps, (std::vector<std::int64_t>{30, 43, 56, 69, 82, 95, 108, 121, 134, 147}));
+  EXPECT_EQ(over, (std::vector<std::int64_t>{148}));
+}
+
+// A continue paints the score and round boxes anew: seven zeros, round 1.
+TEST_F(ContinueFixture, AContinueShowsScoreZeroAndRoundOneOnThePanel) {
+  g.c.Score = 1234;
+  SCORE_NUM(g);
+  g.f.roundNumber = 3;
+  ROUND_NUM(g);
+  ASSERT_EQ(ivtest::ReadDigits(g.s.Picture1, 506, 398, 7, 15, ivtest::SmallDigitColour), "0001234");
+  ASSERT_EQ(ivtest::ReadDigits(g.s.Picture1, 398, 398, 1, 15, ivtest::SmallDigitColour), "3");
+  LoseBout();
+  // The screen comes up with the menu pointer over the play field.
+  ASSERT_FALSE(hp.ui.pointers.empty());
+  EXPECT_EQ(hp.ui.pointers.back(), (std::pair<std::string, std::string>{"PP", "Image1"}));
+  hp.runTicks(20);
+  hp.ui.pointers.clear();
+  ClickPlayField(g);
+  ASSERT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(ivtest::ReadDigits(g.s.Picture1, 506, 398, 7, 15, ivtest::SmallDigitColour), "0000000");
+  EXPECT_EQ(ivtest::ReadDigits(g.s.Picture1, 398, 398, 1, 15, ivtest::SmallDigitColour), "1");
+  // The menu pointer over the play field comes before the bout's build.
+  ASSERT_FALSE(hp.ui.pointers.empty());
+  EXPECT_EQ(hp.ui.pointers.front(), (std::pair<std::string, std::string>{"PP", "Image1"}));
+  // The continue screen's picture is gone: the play field was cleared.
+  EXPECT_NE(g.s.PP.at(430 + 5, 250 + 5), CreditC);
+}
+
+// The tick marks the screen up, then waits while the round number reads 1
+// (a continue taken, its bout not yet built) or the title shows.
+TEST_F(ContinueFixture, TheTickWaitsOnRoundOneAndOnTheTitle) {
+  struct Case {
+    const char* what;
+    i16 round, title;
+    bool waits;
+  } cases[] = {{"round 1", 1, 0, true}, {"the title shown", 3, 1, true}, {"round 2", 2, 0, false},
+               {"round 4", 4, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.c.Continues = 2;
+    PaintSheets();
+    g.s.PP.clear(FieldC);
+    LoseBout();
+    g.f.roundNumber = c.round;
+    g.title.titleShown = c.title;
+    const std::vector<Pixel> before = g.s.PP.pixels();
+    hp.runTicks(5);
+    EXPECT_EQ(g.f.continueScreenUp, 1);
+    EXPECT_TRUE(g.t.Timer7.running());
+    EXPECT_EQ(g.f.sequenceStep, c.waits ? 0 : 5);
+    EXPECT_EQ(g.s.PP.pixels() == before, c.waits);
+    g.t.Timer7.stop();
+    g.title.titleShown = 0;
+    g.f.continueScreenUp = 0;
+  }
+}
+
+// The answer after game over, with every other timer running beforehand: the way to the title stops the fight's, the score
+// shows seven zeros, the pointers go hourglass, then the default over the
+// play field and the menu pointer over the title.
+TEST_F(ContinueFixture, TheWayToTheTitleStopsEveryFightTimerAndSetsThePointers) {
+  g.c.Continues = -1;
+  g.c.Score = 4321;
+  LoseBout();
+  ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer7.running(); }, 100));
+  // Every timer but the continue screen's and the logo intro's running.
+  std::vector<Timer*> all;
+  for (Timer* t : hp.platform.timers.timers())
+    if (t != &g.t.Timer7 && t != &g.t.Timer11) all.push_back(t);
+  ASSERT_EQ(all.size(), 13u);
+  for (Timer* t : all) t->start(110);
+  g.f.heroX = 300;
+  g.title.paradeIndex = 4;
+  g.title.paradeTicks = 9;
+  hp.ui.pointers.clear();
+  ClickPlayField(g);
+  // The fight's clock, frame, shots and round flow stop; every other timer
+  // is left as it ran, and the title's logo intro starts.
+  const std::vector<const Timer*> stopped = {&g.t.Timer1, &g.t.Timer2, &g.t.Timer4, &g.t.Timer5, &g.t.Timer7,
+                                             &g.t.Timer8};
+  for (const Timer* t : stopped) EXPECT_FALSE(t->running()) << t->name();
+  for (const Timer* t : all)
+    if (std::find(stopped.begin(), stopped.end(), t) == stopped.end()) {
+      EXPECT_TRUE(t->running()) << t->name();
+      EXPECT_EQ(t->interval(), 110) << t->name();
+    }
+  EXPECT_TRUE(g.t.Timer11.running());  // the logo intro
+  EXPECT_EQ(g.c.BgmLoopOn, 0);
+  EXPECT_EQ(g.c.Score, 0);
+  EXPECT_EQ(ivtest::ReadDigits(g.s.Picture1, 506, 398, 7, 15, ivtest::SmallDigitColour), "0000000");
+  EXPECT_EQ(g.f.heroX, 0);
+  EXPECT_EQ(g.f.heroY, 0);
+  EXPECT_EQ(g.title.paradeIndex, 0);
+  EXPECT_EQ(g.title.paradeTicks, 0);
+  EXPECT_EQ(g.title.titleShown, 1);
+  EXPECT_EQ(g.f.continueScreenUp, 0);
+  EXPECT_FALSE(g.sheets.loaded("MUTBMP"));
+  EXPECT_FALSE(g.sheets.loaded("SEA"));
+  using P = std::pair<std::string, std::string>;
+  EXPECT_EQ(hp.ui.pointers, (std::vector<P>{{"PP", "hourglass"}, {"PP", "default"}, {"TIPIC", "Image1"}}));
+}
+
+// With no continue left, an answer after the last fade tick and before the
+// tick that shows game over goes to the title: the screen stops, the run
+// ends.
+TEST_F(ContinueFixture, AnAnswerBetweenTheFadeAndGameOverWithNoContinueLeftGoesToTheTitle) {
+  g.c.Continues = -1;
+  LoseBout();
+  hp.runTicks(16);
+  ASSERT_TRUE(g.t.Timer7.running());
+  ASSERT_EQ(g.f.sequenceStep, 16);
+  ClickPlayField(g);
+  EXPECT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(g.title.titleShown, 1);
+  EXPECT_TRUE(g.t.Timer11.running());
+  EXPECT_FALSE(g.t.Timer8.running());  // no bout again
+  EXPECT_EQ(g.c.Continues, 2);         // a new game's
+  EXPECT_EQ(Count("~ウォォ.WAV"), 0);
 }

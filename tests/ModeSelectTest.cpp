@@ -122,18 +122,49 @@ TEST_F(ModeSelectFixture, ARightReleaseDuringAFightPopsUpTheGameMenuAtThePointer
 }
 
 TEST_F(ModeSelectFixture, AScenarioRunStartsWithOneOfTheFirstFourOnTheirOwnStages) {
-  for (int run = 0; run < 12; ++run) {
+  // The draw just after the reseed from the clock picks the opponent:
+  // the whole part of (random x 4), plus 1.
+  struct AfterReseed : Random {
+    double first = 0, later = 0.5;
+    bool fresh = false;
+    double next() override {
+      const bool was = fresh;
+      fresh = false;
+      return was ? first : later;
+    }
+    void reseedFromClock() override { fresh = true; }
+  } draws;
+  hp.platform.random = &draws;
+  const std::pair<double, int> cases[] = {{0.0, 1}, {0.2499, 1}, {0.25, 2}, {0.4999, 2},
+                                          {0.5, 3}, {0.7499, 3}, {0.75, 4}, {0.9999, 4}};
+  for (auto [value, opponent] : cases) {
+    SCOPED_TRACE(value);
     EnterTitle(g);
     LeaveTitle(g);
     g.run.oppBeaten[7] = 1;
+    draws.first = value;
     ModeSelectKeyDown(g, 13);  // Scenario is lit on entry
-    EXPECT_GE(g.c.OpponentNo, 1);
-    EXPECT_LE(g.c.OpponentNo, 4);
-    EXPECT_EQ(g.c.StageNo, g.c.OpponentNo);
+    EXPECT_EQ(g.c.OpponentNo, opponent);
+    EXPECT_EQ(g.c.StageNo, opponent);
     EXPECT_EQ(g.c.StrengthLevel, 1);
     EXPECT_EQ(g.run.oppBeaten[7], 0);
     EXPECT_FALSE(g.sheets.loaded("sel"));
   }
+}
+
+// The test platform's reseed reads its virtual clock: the same tick gives
+// the same numbers in every run, another tick others.
+TEST(VirtualClockRandom, AReseedOnTheSameTickDrawsTheSameNumbers) {
+  auto drawsAt = [](int tick) {
+    headless::HeadlessPlatform hp;
+    hp.runTicks(tick);
+    hp.platform.random->reseedFromClock();
+    std::vector<double> out;
+    for (int i = 0; i < 8; ++i) out.push_back(hp.platform.random->next());
+    return out;
+  };
+  EXPECT_EQ(drawsAt(37), drawsAt(37));
+  EXPECT_NE(drawsAt(37), drawsAt(38));
 }
 
 TEST_F(ModeSelectFixture, AfterThePanelMostStarsMoveSlowly) {

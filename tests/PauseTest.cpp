@@ -72,6 +72,7 @@ TEST_F(PauseFixture, ResumeReadsTheMusicTableAgainAndRestartsTheStageMusic) {
   EXPECT_EQ(g.c.BgmTable[12], dir.file("spare.mid"));  // a relative entry lies in the program folder
   EXPECT_EQ(g.c.BgmFile, dir.file("stage3.mid"));
   EXPECT_EQ(g.c.BgmLoopOn, 1);
+  ASSERT_FALSE(hp.sequencer.log.empty());
   EXPECT_EQ(hp.sequencer.log.back(), "play " + dir.file("stage3.mid"));
   // With Sound Off the resume starts nothing.
   TogglePause(g);

@@ -104,7 +104,7 @@ TEST_F(RankingFixture, TheEntryPlacesSortsAndStoresRowsAsTheCasesSay) {
 
 TEST_F(RankingFixture, TheEntryShowsScoreAndPlaceAndWritesTheSectionInItsOrder) {
   SetRows({{900, 5, "Aki"}, {800, 4, "Ben"}, {700, 3, "Cai"}, {600, 2, "Dee"}, {500, 1, "Eve"}});
-  hp.system.date = {2026, 12, 26};
+  hp.system.date = {2003, 7, 9};  // reads differently in every order of its parts
   g.c.Score = 750;
   g.c.StrengthLevel = 4;
   std::string score, place, box = "unset";
@@ -119,7 +119,7 @@ TEST_F(RankingFixture, TheEntryShowsScoreAndPlaceAndWritesTheSectionInItsOrder) 
   EXPECT_EQ(score, "000750");
   EXPECT_EQ(box, "");  // empty when the dialog opens
   EXPECT_EQ(g.c.RankName[2], "Fay");
-  EXPECT_EQ(g.c.RankDate[2], "26/12/26");
+  EXPECT_EQ(g.c.RankDate[2], "03/07/09");
   EXPECT_EQ(g.c.RankStage[2], 4);
 
   // A fresh file shows the order of the writes: RANK, then names, dates,
@@ -128,7 +128,7 @@ TEST_F(RankingFixture, TheEntryShowsScoreAndPlaceAndWritesTheSectionInItsOrder) 
   const std::vector<std::string> golden = {
       "[SCORE]",        "RANK0= 0",      "RANK1= 0",       "RANK2= 0",       "RANK3= 0",       "RANK4= 0",
       "R0NAME=Aki",     "R1NAME=Ben",    "R2NAME=Fay",     "R3NAME=Cai",     "R4NAME=Dee",     "R0DATE=96/01/01",
-      "R1DATE=96/01/02", "R2DATE=26/12/26", "R3DATE=96/01/03", "R4DATE=96/01/04", "R0STAGE= 5",     "R1STAGE= 4",
+      "R1DATE=96/01/02", "R2DATE=03/07/09", "R3DATE=96/01/03", "R4DATE=96/01/04", "R0STAGE= 5",     "R1STAGE= 4",
       "R2STAGE= 4",     "R3STAGE= 3",    "R4STAGE= 2",     "R0SCORE= 900",   "R1SCORE= 800",   "R2SCORE= 750",
       "R3SCORE= 700",   "R4SCORE= 600",
   };

@@ -180,6 +180,10 @@ TEST(OddSettingsFiles, NeverReplacedWhenUnreadableNeverBlockingAndOtherKeysKept)
       {"a FIFO", [](auto& d) { ::mkfifo(d.file("RURUVO.ini").c_str(), 0600); }, true, false, false, ""},
       {"a link to a device", [](auto& d) { fs::create_symlink("/dev/zero", d.file("RURUVO.ini")); }, true, false,
        false, ""},
+      // A name that is taken, though by nothing readable: no file is made
+      // where the link points.
+      {"a link to nothing", [](auto& d) { fs::create_symlink(d.file("elsewhere.ini"), d.file("RURUVO.ini")); }, true,
+       false, false, ""},
       {"over 1 MB", [&big](auto& d) { d.write("RURUVO.ini", big.substr(0, ProfileMaxBytes + 1)); }, true, false,
        false, ""},
       {"a byte-order mark", [](auto& d) { d.write("RURUVO.ini", "\xEF\xBB\xBF" + FullFile()); }, false, false, false,
@@ -212,6 +216,7 @@ TEST(OddSettingsFiles, NeverReplacedWhenUnreadableNeverBlockingAndOtherKeysKept)
       EXPECT_EQ(r.read.at("key0"), "0");
       EXPECT_EQ(r.read.at("bgm0"), "");
       EXPECT_EQ(Snapshot(file), before);
+      EXPECT_FALSE(fs::exists(dir.file("elsewhere.ini")));
       continue;
     }
     EXPECT_EQ(r.read.at("key0"), "38");
@@ -236,6 +241,15 @@ TEST(OddSettingsFiles, NeverReplacedWhenUnreadableNeverBlockingAndOtherKeysKept)
       EXPECT_EQ(r.read.at("name0"), "Dor\rrik");
     }
   }
+}
+
+// A value read ends at its first NUL, as the old buffer did: a name in the
+// ranking shows what comes before it and nothing after.
+TEST(OddSettingsFiles, AValueReadEndsAtItsFirstNul) {
+  ivtest::TempFolder dir;
+  dir.write("RURUVO.ini", std::string("[SCORE]\r\nR0NAME=Dor\0rik\r\nR1NAME=Ryo\r\n", 37));
+  EXPECT_EQ(ProfileRead("SCORE", "R0NAME", "", 256, dir.file("RURUVO.ini")), "Dor");
+  EXPECT_EQ(ProfileRead("SCORE", "R1NAME", "", 256, dir.file("RURUVO.ini")), "Ryo");
 }
 
 TEST(OddSettingsFiles, TheSizeLimitIsOneMegabyteExactly) {

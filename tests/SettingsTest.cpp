@@ -92,6 +92,9 @@ TEST_F(SettingsFixture, MusicEntriesInsideTheProgramFolderAreRelativeToIt) {
   // A folder whose name only starts like the program's is somewhere else.
   const std::string sibling = home.substr(0, home.size() - 1) + "-old/x.mid";
   EXPECT_EQ(MusicEntryOf(g, sibling), sibling);
+  // Nor is one that holds the program's folder's path further down.
+  const std::string deeper = "/mnt/copy" + home + "x.mid";
+  EXPECT_EQ(MusicEntryOf(g, deeper), deeper);
 }
 
 TEST_F(SettingsFixture, NegativeFlashStaysAndDamagedFilesDoNotCrash) {

@@ -124,6 +124,11 @@ void ScriptedUi::placeMainWindow(int x, int y, int w, int h) {
   clientH = h;
 }
 
+void VirtualClockRandom::reseedFromClock() {
+  ++reseeds;
+  seed(0x9E3779B97F4A7C15ULL ^ static_cast<unsigned long long>(hub_.now()));
+}
+
 HeadlessPlatform::HeadlessPlatform() {
   ui.hub = &platform.timers;
   platform.system = &system;

@@ -147,6 +147,9 @@ class ScriptedUi : public Ui {
   void popupGameMenu(int x, int y) override { gamePopups.push_back({x, y}); }
   void showHelp(const std::string& path) override { helpPages.push_back(path); }
   void endProgram() override { programEnded = true; }
+  void setMousePointer(const std::string& surface, const std::string& pointer) override {
+    pointers.push_back({surface, pointer});
+  }
 
   TimerHub* hub = nullptr;  // the clock that runs while a dialog is up
   std::deque<Answer> answers;
@@ -154,10 +157,23 @@ class ScriptedUi : public Ui {
   std::vector<std::pair<std::string, std::string>> messageBoxes;
   std::vector<std::pair<int, int>> optionPopups, gamePopups;
   std::vector<std::string> helpPages;
+  std::vector<std::pair<std::string, std::string>> pointers;  // every pointer set: surface, pointer
   std::string caption;
   int mainX = 0, mainY = 0, clientW = 0, clientH = 0;
   bool minimised = false;
   bool programEnded = false;
+};
+
+// The generator, reseeded from the virtual clock where the game reseeds from
+// the real one: a run that reseeds on the same tick draws the same numbers.
+class VirtualClockRandom : public SeededRandom {
+ public:
+  VirtualClockRandom(const TimerHub& hub, unsigned long long seed) : SeededRandom(seed), hub_(hub) {}
+  void reseedFromClock() override;
+  int reseeds = 0;
+
+ private:
+  const TimerHub& hub_;
 };
 
 // Owns the stand-ins and a Platform that uses them.
@@ -165,7 +181,7 @@ struct HeadlessPlatform {
   HeadlessPlatform();
   Platform platform;
   FakeSystem system;
-  SeededRandom random{12345};
+  VirtualClockRandom random{platform.timers, 12345};
   RecordingSequencer sequencer;
   RecordingWave wave{platform.timers};
   BoxText text;

@@ -134,7 +134,7 @@ struct Soak {
 void RunRound(Soak& s, Totals& t, int strength, int round) {
   const int opponent = (round / RoundsPerBout) % OpponentCount + 1;
   const unsigned seed = unsigned(strength * 100000 + round);
-  s.hp.random = SeededRandom(seed);
+  s.hp.random.seed(seed);
   std::mt19937 mix(seed);
   s.g.c.StrengthLevel = i16(strength);
   s.StartRound(opponent, mix);

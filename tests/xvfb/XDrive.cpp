@@ -66,7 +66,7 @@ void Geometry(Window w, int& x, int& y, unsigned& width, unsigned& height) {
   XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &child);
 }
 
-void Key(const std::string& spec) {
+void Key(const std::string& spec, int holdMs) {
   // "Alt_L+g": the keys go down in order and come up in reverse.
   std::string rest = spec;
   KeyCode codes[4];
@@ -80,16 +80,22 @@ void Key(const std::string& spec) {
   }
   for (int i = 0; i < n; ++i) XTestFakeKeyEvent(dpy, codes[i], True, 0);
   XFlush(dpy);
-  usleep(30000);
+  usleep(useconds_t(holdMs) * 1000);
   for (int i = n - 1; i >= 0; --i) XTestFakeKeyEvent(dpy, codes[i], False, 0);
   // Until the server has taken the releases: a release lost on the way out
   // would leave the key held and repeating.
   XSync(dpy, False);
 }
 
+// One key down or up alone, for a key held across others.
+void KeyEdge(const std::string& name, bool down) {
+  XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, XStringToKeysym(name.c_str())), down ? True : False, 0);
+  XSync(dpy, False);
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: xdrive find TITLE | key KEYS | move X Y | click X Y [BUTTON] | close TITLE | "
+               "usage: xdrive find TITLE | key KEYS [HOLD_MS] | press KEY | release KEY | move X Y | click X Y [BUTTON] | close TITLE | "
                "resize TITLE W H\n");
   return 2;
 }
@@ -115,8 +121,12 @@ int main(int argc, char** argv) {
     std::printf("0x%lx %d %d %u %u\n", w, x, y, width, height);
     return 0;
   }
-  if (cmd == "key" && argc == 3) {
-    Key(argv[2]);
+  if (cmd == "key" && (argc == 3 || argc == 4)) {
+    Key(argv[2], argc == 4 ? std::atoi(argv[3]) : 30);
+    return 0;
+  }
+  if ((cmd == "press" || cmd == "release") && argc == 3) {
+    KeyEdge(argv[2], cmd == "press");
     return 0;
   }
   if ((cmd == "move" || cmd == "click") && argc >= 4) {
