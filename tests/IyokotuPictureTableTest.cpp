@@ -69,7 +69,11 @@ TEST_F(IyokotuPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"sink, her body 56 px down", IyoSink, 8, OwnSet(IyoWalk[2]), OnPart(0, 56, 100, 4), {}},
       {"sink, the last ripple before she is hidden", IyoSink, 12, IyoRippleOf(false), OnCell(0, 60), {}},
       // Hidden nine frames; the ripple's toggle stands still meanwhile.
-      {"sink, coming up where she was put", IyoSink, 22, IyoRippleOf(true), OnCell(0, 60), {}},
+      {"sink, coming up where she was put", IyoSink, 22, IyoRippleOf(true),
+       [](const PictureTable& t, const FightRecord&, const FightRecord&, const SheetSprite& r) {
+         return Box{t.right ? 200 : 400, 176 + 60, r.w, r.h};
+       },
+       {}},
       {"sink, nearly up", IyoSink, 33, OwnSet(IyoWalk[2]), OnPart(0, 8, 100, 52), {}},
       {"sink, up and standing", IyoSink, 34, OwnSet(IyoWalk[0]), OnCell(), {}},
       {"rush, first frame", [](auto& t) { t.Start(5); }, 1, OwnSet(IyoRush[0]), OnWideBefore(), {"ｲﾖｶﾈ.WAV"}},
