@@ -1,0 +1,234 @@
+// Every bound an opponent's movement has, on both sides and in both
+// facings, one pixel inside it and one past it: the walk, the steps of a
+// jump, the push-away, the screen edges of the plan, the lift, the lines in
+// BACK, the carries of the reactions, the throw, and each move that travels.
+#include <functional>
+
+#include "tests/OpponentFixture.h"
+
+using namespace iv;
+using namespace ivtest;
+
+namespace {
+
+struct OpponentBounds : OpponentFixture {
+  void Opponent(int no, bool right, int x, int y) {
+    g.c.OpponentNo = i16(no);
+    ResetForRoundBuild(f, no);
+    ResetAtFight(f);
+    f.oppPlan = 0;
+    f.oppPlanLength = 32767;
+    // What FIGHT leaves from the round before.
+    f.oppMoveTicks = 0;
+    f.oppShiftX = 0;
+    f.oppHurtTop = 0;
+    f.oppWalkFrame = 0;
+    f.oppTouching = 0;
+    f.heroTouching = 0;
+    g.c.StrengthLevel = 1;
+    rnd.values.clear();
+    g.t.Timer5.stop();
+    f.oppX = i16(x);
+    f.oppY = i16(y);
+    // The hero far off on the side the opponent faces.
+    HeroAt(right ? 1500 : -1500, 176);
+    f.oppFacing = right ? FacingOffset : 0;
+    const int shifts[7][2] = {{0, 30}, {0, 30}, {30, 0}, {-90, 130}, {30, 0}, {30, 0}, {30, 0}};
+    f.oppShiftX = i16(shifts[no][right ? 1 : 0]);
+  }
+};
+
+using SetUp = std::function<void(OpponentBounds&)>;
+using Field = std::function<int(const FightRecord&)>;
+
+struct Bound {
+  const char* what;
+  int no;
+  bool right;
+  int x, y;  // where the opponent stands as the frame begins
+  SetUp setUp;
+  int frames;
+  Field field;
+  int want;
+};
+
+int X(const FightRecord& f) { return f.oppX; }
+int Y(const FightRecord& f) { return f.oppY; }
+int State(const FightRecord& f) { return f.oppState; }
+int Plan(const FightRecord& f) { return f.oppPlan; }
+int Phase(const FightRecord& f) { return f.oppJumpPhase; }
+int TurnX(const FightRecord& f) { return f.oppFlightDirX; }
+int TurnY(const FightRecord& f) { return f.oppFlightDirY; }
+
+SetUp Plan_(int plan) {
+  return [plan](OpponentBounds& t) { t.f.oppPlan = i16(plan); };
+}
+SetUp Jump(int phase, int plan) {
+  return [phase, plan](OpponentBounds& t) { t.f.oppPlan = i16(plan), t.f.oppJumpPhase = i16(phase); };
+}
+// Rising into a hero who stands dx px to its right (negative: to its left);
+// the draw after the plan's three picks the way when the push is a toss-up.
+SetUp RiseInto(int dx, double toss = 0.99) {
+  return [dx, toss](OpponentBounds& t) {
+    t.f.oppJumpPhase = JumpRising;
+    t.HeroAt(t.f.oppX + dx, 176);
+    t.rnd.values = {0.99, 0.99, 0.99, toss};
+  };
+}
+SetUp Move(int state) {
+  return [state](OpponentBounds& t) { t.f.oppState = i16(state); };
+}
+SetUp Hit(bool guarded, bool airborne = false) {
+  return [guarded, airborne](OpponentBounds& t) {
+    t.f.oppState = FighterHit;
+    t.f.heroHitPower = 2;
+    t.g.c.StrengthLevel = guarded ? 9 : 0;
+    if (airborne) t.f.oppJumpPhase = JumpFalling;
+  };
+}
+SetUp Won(int dirX) {
+  return [dirX](OpponentBounds& t) {
+    t.f.oppState = FighterVictory, t.f.oppDirX = i16(dirX), t.f.oppJumpPhase = JumpFalling;
+  };
+}
+// Takomatu in the middle of a long flight, going (dx, dy).
+SetUp Flying(int dx, int dy) {
+  return [dx, dy](OpponentBounds& t) {
+    t.f.oppState = 4, t.f.oppMoveStep = 3, t.f.oppMoveTicks = 60;
+    t.f.oppFlightDirX = i16(dx), t.f.oppFlightDirY = i16(dy);
+  };
+}
+// Kumeo spinning on his second spin frame (he moves on every one).
+SetUp Spinning(int dirX) {
+  return [dirX](OpponentBounds& t) {
+    t.f.oppState = 4, t.f.oppMoveStep = 2, t.f.oppAuxCount = 1, t.f.oppDirX = i16(dirX), t.f.oppJumpPhase = 2;
+  };
+}
+
+TEST_F(OpponentBounds, EveryBoundHoldsOnBothSides) {
+  const Bound bounds[] = {
+      // The walk: right while below 530, left while above 0.
+      {"walks right from 529", 2, false, 529, 176, Plan_(1), 1, X, 545},
+      {"stands at 530", 2, false, 530, 176, Plan_(1), 1, X, 530},
+      {"walks left from 1", 2, true, 1, 176, Plan_(2), 1, X, -15},
+      {"stands at 0", 2, true, 0, 176, Plan_(2), 1, X, 0},
+      // A jump's step across keeps him inside 1..529.
+      {"rises right to 529", 2, false, 513, 176, Jump(JumpRising, 1), 1, X, 529},
+      {"rises in place short of 530", 2, false, 514, 176, Jump(JumpRising, 1), 1, X, 514},
+      {"rises left to 1", 2, true, 17, 176, Jump(JumpRising, 2), 1, X, 1},
+      {"rises in place short of 0", 2, true, 16, 176, Jump(JumpRising, 2), 1, X, 16},
+      {"falls right to 529", 2, false, 513, 86, Jump(JumpFalling, 1), 1, X, 529},
+      {"falls in place short of 530", 2, false, 514, 86, Jump(JumpFalling, 1), 1, X, 514},
+      {"falls left to 1", 2, true, 17, 86, Jump(JumpFalling, 2), 1, X, 1},
+      {"falls in place short of 0", 2, true, 16, 86, Jump(JumpFalling, 2), 1, X, 16},
+      // The push-away: left from 0 and above, right below 531, else a toss.
+      {"pushed left at 0", 2, true, 0, 176, RiseInto(30), 1, X, -16},
+      {"past 0 the toss pushes him right", 2, true, -1, 176, RiseInto(30, Picks(0, 2)), 1, X, 15},
+      {"past 0 the toss pushes him left", 2, true, -1, 176, RiseInto(30, Picks(1, 2)), 1, X, -17},
+      {"pushed right at 530", 2, false, 530, 176, RiseInto(-30), 1, X, 546},
+      {"past 530 the toss pushes him left", 2, false, 531, 176, RiseInto(-30, Picks(1, 2)), 1, X, 515},
+      {"past 530 the toss pushes him right", 2, false, 531, 176, RiseInto(-30, Picks(0, 2)), 1, X, 547},
+      // The plan turns him back past the screen's edges.
+      {"beyond 600 the plan walks left", 2, false, 601, 176, Plan_(0), 1, Plan, 2},
+      {"at 600 the plan stands", 2, false, 600, 176, Plan_(0), 1, Plan, 0},
+      {"below -50 the plan walks right", 2, true, -51, 176, Plan_(0), 1, Plan, 1},
+      {"at -50 the plan stands", 2, true, -50, 176, Plan_(0), 1, Plan, 0},
+      // The lift: below 205 (Jennifer) he climbs and jumps.
+      {"lifted from below 205", 2, true, 300, 206, Plan_(0), 1, Y, 176 - 30},
+      {"not lifted at 205", 2, true, 300, 205, Plan_(0), 1, Y, 205},
+      // Lines are fixed in BACK: the ground at 196 is oppY 176 at the home
+      // camera, 188 with the camera 12 px up.
+      {"lands on the ground line", 2, true, 300, 146, Jump(JumpFalling, 0), 1, Phase, JumpOnGround},
+      {"still falls short of it", 2, true, 300, 145, Jump(JumpFalling, 0), 1, Phase, JumpFalling},
+      {"lands on the line with the camera up", 2, true, 300, 158,
+       [](auto& t) { t.f.scrollY = 8, t.f.oppJumpPhase = JumpFalling; }, 1, Phase, JumpOnGround},
+      {"falls on past oppY 176 with the camera up", 2, true, 300, 157,
+       [](auto& t) { t.f.scrollY = 8, t.f.oppJumpPhase = JumpFalling; }, 1, Phase, JumpFalling},
+      {"rises on to -100", 2, true, 300, -70, Jump(JumpRising, 0), 1, Phase, JumpRising},
+      {"turns to falling above it", 2, true, 300, -71, Jump(JumpRising, 0), 1, Phase, JumpFalling},
+      // The reactions carry him without bounds.
+      {"a guard pushes him back past 600", 2, true, 600, 176, Hit(true), 1, X, 584},
+      {"a guard pushes him back past 0", 2, false, 0, 176, Hit(true), 1, X, 16},
+      {"a clean hit pushes him back", 2, true, 640, 176, Hit(false), 1, X, 624},
+      {"a clean hit pushes him back the other way", 2, false, -100, 176, Hit(false), 1, X, -84},
+      {"a knock-down in the air carries him", 2, false, 600, 86, Hit(false, true), 1, X, 616},
+      {"the other way", 2, true, -90, 86, Hit(false, true), 1, X, -106},
+      {"the carry stops after nine frames", 2, false, 300, -200, Hit(false, true), 10, X, 300 + 16 * 9},
+      // The victory landing steps inside 1..529.
+      {"victory landing steps to 529", 2, false, 513, 86, Won(1), 1, X, 529},
+      {"victory landing holds short of 530", 2, false, 514, 86, Won(1), 1, X, 514},
+      {"victory landing steps to 1", 2, true, 17, 86, Won(-1), 1, X, 1},
+      {"victory landing holds short of 0", 2, true, 16, 86, Won(-1), 1, X, 16},
+      // Thrown: put just past the hero, then carried 16 px on.
+      {"thrown from facing right", 2, true, 300, 176,
+       [](auto& t) { t.f.oppState = FighterThrown, t.HeroAt(220, 176); }, 1, X, 220 + 80 + 16},
+      {"thrown from facing left", 2, false, 300, 176,
+       [](auto& t) { t.f.oppState = FighterThrown, t.HeroAt(380, 176); }, 1, X, 380 - 70 - 16},
+      // Jennifer's rolling rush runs while she stands inside 1..529.
+      {"rush rolls on from 529", 2, true, 529, 176, Move(4), 1, X, 561},
+      {"rush ends at 530", 2, true, 530, 176, Move(4), 1, State, FighterNeutral},
+      {"rush rolls on from 1", 2, false, 1, 176, Move(4), 1, X, -31},
+      {"rush ends at 0", 2, false, 0, 176, Move(4), 1, State, FighterNeutral},
+      // Takomatu's flight turns past 529 and 1, above -99 and below 117.
+      {"flight goes on to 529", 3, true, 499, 56, Flying(1, -1), 1, TurnX, 1},
+      {"flight turns left past 529", 3, true, 500, 56, Flying(1, -1), 1, TurnX, -1},
+      {"flight goes on to 1", 3, false, 31, 56, Flying(-1, -1), 1, TurnX, -1},
+      {"flight turns right short of 1", 3, false, 30, 56, Flying(-1, -1), 1, TurnX, 1},
+      {"flight goes up to -99", 3, true, 300, -69, Flying(1, -1), 1, TurnY, -1},
+      {"flight turns down above -99", 3, true, 300, -70, Flying(1, -1), 1, TurnY, 1},
+      {"flight goes down to 117", 3, true, 300, 87, Flying(1, 1), 1, TurnY, 1},
+      {"flight turns up below 117", 3, true, 300, 88, Flying(1, 1), 1, TurnY, -1},
+      // Kumeo's flying spin kick: steps while one step on lies in -99..639,
+      // and ends once he is past 640 or -100.
+      {"spin kick moves on to 655", 4, true, 623, 146, Spinning(1), 1, X, 655},
+      {"spin kick holds at 624", 4, true, 624, 146, Spinning(1), 1, X, 624},
+      {"spin kick moves on to -115", 4, false, -83, 146, Spinning(-1), 1, X, -115},
+      {"spin kick holds at -84", 4, false, -84, 146, Spinning(-1), 1, X, -84},
+      {"spin kick goes on at 640", 4, true, 640, 146, Spinning(1), 1, State, 4},
+      {"spin kick ends past 640", 4, true, 641, 146, Spinning(1), 1, State, FighterNeutral},
+      {"spin kick goes on at -100", 4, false, -100, 146, Spinning(-1), 1, State, 4},
+      {"spin kick ends past -100", 4, false, -101, 146, Spinning(-1), 1, State, FighterNeutral},
+      // His rising spin drifts while the step lands in -99..639.
+      {"rising spin drifts to 639", 4, true, 623, 176, Move(5), 1, X, 639},
+      {"rising spin holds at 624", 4, true, 624, 176, Move(5), 1, X, 624},
+      {"rising spin drifts to -99", 4, false, -83, 176, Move(5), 1, X, -99},
+      {"rising spin holds at -84", 4, false, -84, 176, Move(5), 1, X, -84},
+      // Iyokotu's sweep: left while above 0, else right while below 640.
+      {"sweep slides left from 1", 5, false, 1, 176, [](auto& t) { t.f.oppState = 2, t.f.oppCrouching = 1; }, 1, X,
+       -15},
+      {"sweep at 0 slides right", 5, false, 0, 176, [](auto& t) { t.f.oppState = 2, t.f.oppCrouching = 1; }, 1, X,
+       16},
+      {"sweep slides right from 639", 5, true, 639, 176, [](auto& t) { t.f.oppState = 2, t.f.oppCrouching = 1; }, 1,
+       X, 655},
+      {"sweep holds at 640", 5, true, 640, 176, [](auto& t) { t.f.oppState = 2, t.f.oppCrouching = 1; }, 1, X, 640},
+      // Her dive swoops 64 px while that lands in 1..639.
+      {"dive swoops to 639", 5, true, 575, 56, [](auto& t) { t.f.oppState = 3, t.f.oppMoveStep = 1; }, 1, X, 639},
+      {"dive holds at 576", 5, true, 576, 56, [](auto& t) { t.f.oppState = 3, t.f.oppMoveStep = 1; }, 1, X, 576},
+      {"dive swoops to 1", 5, false, 65, 56, [](auto& t) { t.f.oppState = 3, t.f.oppMoveStep = 1; }, 1, X, 1},
+      {"dive holds at 64", 5, false, 64, 56, [](auto& t) { t.f.oppState = 3, t.f.oppMoveStep = 1; }, 1, X, 64},
+      // Her spinning rush: left while above 0, right while below 530.
+      {"rush spins left from 1", 5, false, 1, 176, Move(5), 1, X, -31},
+      {"rush holds at 0", 5, false, 0, 176, Move(5), 1, X, 0},
+      {"rush spins right from 529", 5, true, 529, 176, Move(5), 1, X, 561},
+      {"rush holds at 530", 5, true, 530, 176, Move(5), 1, X, 530},
+      // Vendrel's rush charges while the step lands in 0..530.
+      {"rush charges to 530", 6, true, 498, 176, Move(5), 1, X, 530},
+      {"rush holds at 499", 6, true, 499, 176, Move(5), 1, X, 499},
+      {"rush charges to 0", 6, false, 32, 176, Move(5), 1, X, 0},
+      {"rush holds at 31", 6, false, 31, 176, Move(5), 1, X, 31},
+      // His somersault steps 16 px while he stays inside 0..530.
+      {"somersault steps right from 530", 6, true, 530, 176, Move(6), 1, X, 546},
+      {"somersault holds past 530", 6, true, 531, 176, Move(6), 1, X, 531},
+      {"somersault steps left from 0", 6, false, 0, 176, Move(6), 1, X, -16},
+      {"somersault holds past 0", 6, false, -1, 176, Move(6), 1, X, -1},
+  };
+  for (const Bound& b : bounds) {
+    SCOPED_TRACE(testing::Message() << "opponent " << b.no << ": " << b.what);
+    Opponent(b.no, b.right, b.x, b.y);
+    b.setUp(*this);
+    for (int n = 0; n < b.frames; ++n) Step();
+    EXPECT_EQ(b.field(f), b.want);
+  }
+}
+
+}  // namespace
