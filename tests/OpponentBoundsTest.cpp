@@ -122,10 +122,10 @@ TEST_F(OpponentBounds, EveryBoundHoldsOnBothSides) {
       {"falls left to 1", 2, true, 17, 86, Jump(JumpFalling, 2), 1, X, 1},
       {"falls in place short of 0", 2, true, 16, 86, Jump(JumpFalling, 2), 1, X, 16},
       // The push-away: left from 0 and above, right below 531, else a toss.
-      {"pushed left at 0", 2, true, 0, 176, RiseInto(30), 1, X, -16},
+      {"pushed left at 0", 2, true, 0, 176, RiseInto(30, Picks(0, 2)), 1, X, -16},
       {"past 0 the toss pushes him right", 2, true, -1, 176, RiseInto(30, Picks(0, 2)), 1, X, 15},
       {"past 0 the toss pushes him left", 2, true, -1, 176, RiseInto(30, Picks(1, 2)), 1, X, -17},
-      {"pushed right at 530", 2, false, 530, 176, RiseInto(-30), 1, X, 546},
+      {"pushed right at 530", 2, false, 530, 176, RiseInto(-30, Picks(1, 2)), 1, X, 546},
       {"past 530 the toss pushes him left", 2, false, 531, 176, RiseInto(-30, Picks(1, 2)), 1, X, 515},
       {"past 530 the toss pushes him right", 2, false, 531, 176, RiseInto(-30, Picks(0, 2)), 1, X, 547},
       // The plan turns him back past the screen's edges.

@@ -1,0 +1,180 @@
+// Every bound the hero's movement has that the walk table does not hold,
+// on both sides and in both facings, one pixel inside it and one past it:
+// the push-apart in the air, the clean hit's push, the knock-down's and the
+// knock-out's carries, the throw, the round-end landing, the camera's
+// follow, and both shots leaving the field.
+#include <functional>
+
+#include "tests/FightFixture.h"
+#include "tests/OpponentFixture.h"
+
+using namespace iv;
+using namespace ivtest;
+
+namespace {
+
+struct HeroBounds : FightFixture {
+  CountingRandom rnd;
+  HeroBounds() { hp.platform.random = &rnd; }
+  // Facing the opponent on his right or left, on the ground at x.
+  void At(bool right, int x) {
+    NewRound();
+    rnd.values.clear();
+    g.t.Timer4.stop();
+    g.t.Timer5.stop();
+    f.heroX = i16(x);
+    f.heroFacing = right ? 0 : FacingOffset;
+    f.heroShiftX = right ? 0 : 30;
+    f.heroMoveTicks = 0;
+    f.heroHitStreak = 0;
+    f.heldKey = 0;
+    f.oppX = i16(right ? 1500 : -1500);  // out of reach
+    f.oppY = 176;
+  }
+};
+
+using SetUp = std::function<void(HeroBounds&)>;
+using Field = std::function<int(const FightRecord&)>;
+
+struct Bound {
+  const char* what;
+  bool right;  // he faces right
+  int x;
+  SetUp setUp;
+  Field field;
+  int want;
+};
+
+int X(const FightRecord& f) { return f.heroX; }
+int ScrollX(const FightRecord& f) { return f.scrollX; }
+int OppX(const FightRecord& f) { return f.oppX; }
+
+// Rising into Jennifer (70 wide) standing dx px to his right (negative: to
+// his left); the draw picks the way when the push is a toss-up.
+SetUp RiseInto(int dx, double toss = 0.99) {
+  return [dx, toss](HeroBounds& t) {
+    t.f.heroJumpPhase = JumpRising;
+    t.f.oppX = i16(t.f.heroX + dx);
+    t.rnd.values = {toss};
+  };
+}
+SetUp CleanHit() {
+  return [](HeroBounds& t) { t.f.heroState = FighterHit, t.f.oppHitPower = 2; };
+}
+SetUp KnockedDownInTheAir() {
+  return [](HeroBounds& t) {
+    t.f.heroState = FighterHit, t.f.oppHitPower = 2, t.f.heroJumpPhase = JumpFalling, t.f.heroY = 56;
+  };
+}
+SetUp KnockedOutInTheAir(int frame) {
+  return [frame](HeroBounds& t) {
+    t.f.heroState = FighterKO, t.f.heroShiftX = i16(frame), t.f.heroJumpPhase = JumpFalling, t.f.heroY = -100;
+    t.f.heroDirX = t.f.heroFacing == 0 ? -1 : 1;
+  };
+}
+SetUp Landing(int dirX) {
+  return [dirX](HeroBounds& t) {
+    t.f.heroState = FighterVictory, t.f.heroShiftX = 0, t.f.heroDirX = i16(dirX);
+    t.f.heroJumpPhase = JumpFalling, t.f.heroY = 56;
+  };
+}
+SetUp Walk(int vk, int scrollX) {
+  return [vk, scrollX](HeroBounds& t) { t.f.heldKey = i16(vk), t.f.scrollX = i16(scrollX), t.f.oppX = 900; };
+}
+
+TEST_F(HeroBounds, EveryBoundHoldsOnBothSides) {
+  const Bound bounds[] = {
+      // The push-apart: left from 0 and above, right up to 530, else a toss.
+      {"pushed left at 0", true, 0, RiseInto(40, Picks(0, 2)), X, -16},
+      {"before 0 the toss pushes him right", true, -1, RiseInto(40, Picks(0, 2)), X, 15},
+      {"before 0 the toss pushes him left", true, -1, RiseInto(40, Picks(1, 2)), X, -17},
+      {"pushed right at 530", false, 530, RiseInto(-40, Picks(1, 2)), X, 546},
+      {"beyond 530 the toss pushes him left", false, 531, RiseInto(-40, Picks(1, 2)), X, 515},
+      {"beyond 530 the toss pushes him right", false, 531, RiseInto(-40, Picks(0, 2)), X, 547},
+      // A clean hit: back 16 while facing right from 0 on, else on 16 up to 640.
+      {"a clean hit pushes him back from 0", true, 0, CleanHit(), X, -16},
+      {"before 0 a clean hit pushes him forward", true, -1, CleanHit(), X, 15},
+      {"a clean hit pushes him back from 640", false, 640, CleanHit(), X, 656},
+      {"beyond 640 a clean hit leaves him", false, 641, CleanHit(), X, 641},
+      // The knock-down carries him while he stands in 0..530.
+      {"knocked down at 0 he is carried", true, 0, KnockedDownInTheAir(), X, -16},
+      {"knocked down before 0 he is not", true, -1, KnockedDownInTheAir(), X, -1},
+      {"knocked down at 530 he is carried", false, 530, KnockedDownInTheAir(), X, 546},
+      {"knocked down beyond 530 he is not", false, 531, KnockedDownInTheAir(), X, 531},
+      // The knock-out carries him on nine frames, with no bound.
+      {"knocked out beyond the field he is carried", true, -300, KnockedOutInTheAir(8), X, -316},
+      {"on the tenth frame no longer", true, -300, KnockedOutInTheAir(9), X, -300},
+      {"knocked out the other way", false, 900, KnockedOutInTheAir(0), X, 916},
+      // Thrown: put just past the opponent (Jennifer, 70 wide), then 16 px on.
+      {"thrown facing right", true, 300,
+       [](auto& t) { t.f.heroState = FighterThrown, t.f.heroMoveStep = 0, t.f.oppX = 380; }, X, 380 + 70 + 16},
+      {"thrown facing left", false, 300,
+       [](auto& t) { t.f.heroState = FighterThrown, t.f.heroMoveStep = 0, t.f.oppX = 220; }, X, 220 - 80 - 16},
+      // The round-end landing steps while the step lands strictly inside 0..530.
+      {"the landing steps to 529", true, 513, Landing(1), X, 529},
+      {"the landing holds short of 530", true, 514, Landing(1), X, 514},
+      {"the landing steps to 1", false, 17, Landing(-1), X, 1},
+      {"the landing holds short of 0", false, 16, Landing(-1), X, 16},
+      // The camera follows once the step ahead passes 340 or 200, inside 2..130.
+      {"walking right to 324 the camera stays", true, 308, Walk(VkRight, 70), ScrollX, 70},
+      {"walking right to 325 it follows", true, 309, Walk(VkRight, 70), ScrollX, 72},
+      {"and the opponent keeps his place in BACK", true, 309, Walk(VkRight, 70), OppX, 898},
+      {"it follows up to 130", true, 309, Walk(VkRight, 128), ScrollX, 130},
+      {"not past it", true, 309, Walk(VkRight, 130), ScrollX, 130},
+      {"nor the opponent with it", true, 309, Walk(VkRight, 130), OppX, 900},
+      {"walking left to 216 the camera stays", true, 232, Walk(VkLeft, 70), ScrollX, 70},
+      {"walking left to 215 it follows", true, 231, Walk(VkLeft, 70), ScrollX, 68},
+      {"and the opponent keeps his place in BACK", true, 231, Walk(VkLeft, 70), OppX, 902},
+      {"it follows down to 2", true, 231, Walk(VkLeft, 4), ScrollX, 2},
+      {"not past it", true, 231, Walk(VkLeft, 2), ScrollX, 2},
+  };
+  for (const Bound& b : bounds) {
+    SCOPED_TRACE(b.what);
+    At(b.right, b.x);
+    b.setUp(*this);
+    HeroStep(g);
+    EXPECT_EQ(b.field(f), b.want);
+  }
+}
+
+// Both shots fly 24 px a tick and are taken off once past 640 or -100.
+TEST_F(HeroBounds, ShotsLeaveTheFieldPast640AndMinus100) {
+  struct Shot {
+    int opponentNo;  // 0: the hero's shot
+    int x, dir;
+    bool flies;
+  };
+  const Shot shots[] = {
+      {0, 616, 1, true},   {0, 617, 1, false},  {0, -76, -1, true}, {0, -77, -1, false},
+      {3, 616, 1, true},   {3, 617, 1, false},  {3, -76, -1, true}, {3, -77, -1, false},
+      {4, 616, 1, true},   {4, 617, 1, false},  {4, -76, -1, true}, {4, -77, -1, false},
+      {6, 616, 1, true},   {6, 617, 1, false},  {6, -76, -1, true}, {6, -77, -1, false},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(testing::Message() << (s.opponentNo ? "opponent " : "hero ") << s.opponentNo << " shot from " << s.x
+                                    << " going " << s.dir);
+    At(true, 300);
+    f.heroY = 176;
+    f.oppX = 300;
+    f.oppY = 176;
+    if (s.opponentNo == 0) {
+      f.heroShotX = i16(s.x), f.heroShotY = 10, f.heroShotDir = i16(s.dir);
+      g.t.Timer4.start(g.c.HeroShotIntervalMs);
+      HeroShotTick(g);
+      EXPECT_EQ(g.t.Timer4.running(), s.flies);
+      EXPECT_EQ(f.heroShotX, s.flies ? s.x + 24 * s.dir : 0);
+      EXPECT_EQ(f.heroShotDir, s.flies ? s.dir : 0);
+    } else {
+      g.c.OpponentNo = i16(s.opponentNo);
+      f.oppShotX = i16(s.x), f.oppShotY = 10, f.oppShotDir = i16(s.dir);
+      g.t.Timer5.start(g.c.OpponentShotIntervalMs);
+      OpponentShotTick(g);
+      EXPECT_EQ(g.t.Timer5.running(), s.flies);
+      EXPECT_EQ(f.oppShotX, s.flies ? s.x + 24 * s.dir : 0);
+      EXPECT_EQ(f.oppShotDir, s.flies ? s.dir : 0);
+      g.c.OpponentNo = 2;
+    }
+  }
+}
+
+}  // namespace
