@@ -129,3 +129,39 @@ TEST_F(ClashFixture, EachTickDrawsTheClashSparkAtItsOwnShot) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HeroShadow : FightFixture {
+  static Pixel Code(int x, int y) { return CodedSheetFixture::Code(x, y); }
+  HeroShadow() {
+    Surface& sheet = g.sheets.get("DORBMP");
+    for (int y = 0; y < sheet.height(); ++y)
+      for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, Code(x, y));
+  }
+};
+
+TEST_F(HeroShadow, TheHerosShadowComesFromTheRowOfTheCameraAndLiesUnderHimShiftedByHisStep) {
+  struct Spot {
+    int scrollY, dirX;
+  };
+  for (const Spot& p : {Spot{20, 0}, Spot{8, 1}, Spot{14, -1}}) {
+    SCOPED_TRACE(testing::Message() << "camera at " << p.scrollY << ", step " << p.dirX);
+    f.heroX = 200;
+    f.heroDirX = i16(p.dirX);
+    f.scrollY = i16(p.scrollY);
+    f.heroState = 7;  // not a hero move: only the shadow is drawn
+    g.s.PP.clear(White);
+    HeroStep(g);
+    // 100 x 13 at (heroX + heroDirX, 296 - scrollY), from (1303, 27) at the
+    // home camera and 13 px lower for every pixel it has risen.
+    const int x = 200 + p.dirX, y = 296 - p.scrollY, row = 27 + 13 * (20 - p.scrollY);
+    EXPECT_EQ(g.s.PP.at(x, y), Code(1303, row)) << "its top-left corner";
+    EXPECT_EQ(g.s.PP.at(x + 99, y + 12), Code(1303 + 99, row + 12)) << "its bottom-right corner";
+    EXPECT_EQ(g.s.PP.at(x - 1, y), White) << "left of it";
+    EXPECT_EQ(g.s.PP.at(x + 100, y), White) << "right of it";
+    EXPECT_EQ(g.s.PP.at(x, y + 13), White) << "below it";
+  }
+}
+
+}  // namespace
