@@ -1,0 +1,137 @@
+// Every attack box of every opponent where its move set puts it, in both
+// facings: on the frame that tests it, a hero whose hurt box touches an
+// edge of the box from outside is hit with the move's power, and one a
+// pixel further off on that side is not. The boxes are written relative
+// to the opponent's place after that frame.
+#include <functional>
+
+#include "tests/OpponentFixture.h"
+
+using namespace iv;
+using namespace ivtest;
+
+namespace {
+
+struct AttackBoxes : OpponentFixture {
+  void Opponent(int no, bool right) {
+    g.c.OpponentNo = i16(no);
+    ResetForRoundBuild(f, no);
+    ResetAtFight(f);
+    f.oppPlan = 0;
+    f.oppPlanLength = 32767;
+    f.oppMoveTicks = 0;
+    f.oppHurtTop = 0;
+    f.oppShotX = 0;
+    f.oppShotY = 0;
+    f.oppTouching = 0;
+    f.heroTouching = 0;
+    g.c.StrengthLevel = 1;
+    rnd.values.clear();
+    g.t.Timer5.stop();
+    f.oppX = 300;
+    f.oppY = ParamsOf(no).startY;
+    f.oppFacing = right ? FacingOffset : 0;
+    const int shifts[7][2] = {{0, 30}, {0, 30}, {30, 0}, {-90, 130}, {30, 0}, {30, 0}, {30, 0}};
+    f.oppShiftX = i16(shifts[no][right ? 1 : 0]);
+    f.heroState = FighterNeutral;
+    f.heroHurtTop = 0;
+  }
+};
+
+struct BoxCase {
+  const char* what;
+  int no;
+  std::function<void(AttackBoxes&)> setUp;
+  int frames;  // the last one tests the box
+  int xRight, xLeft, y, w, h;  // relative to (oppX, oppY) after that frame
+  int power;
+  i16 hitState = FighterHit;
+};
+
+void Move(AttackBoxes& t, int state) { t.f.oppState = i16(state); }
+std::function<void(AttackBoxes&)> Blow(int state, bool crouching) {
+  return [state, crouching](AttackBoxes& t) { Move(t, state), t.f.oppCrouching = crouching ? 1 : 0; };
+}
+
+TEST_F(AttackBoxes, EachBoxHitsUpToItsEdgesAndNoFurtherInBothFacings) {
+  const BoxCase cases[] = {
+      {"Viv-Ivuvavu's shock", 1, [](auto& t) { Move(t, 3), t.rnd.values = {Picks(9, 15)}; }, 1, -20, -20, -20, 120,
+       150, 4, FighterShocked},
+      {"Jennifer's punch", 2, Blow(1, false), 1, 78, -20, 10, 52, 41, 2},
+      {"Jennifer's crouching punch", 2, Blow(1, true), 1, 65, -20, 60, 66, 36, 2},
+      {"Jennifer's kick", 2, Blow(2, false), 1, 70, -20, 26, 57, 35, 2},
+      {"Jennifer's crouching kick", 2, Blow(2, true), 1, 62, -20, 60, 66, 36, 2},
+      {"Jennifer's flurry, high blow", 2, [](auto& t) { Move(t, 3), t.rnd.values = {Picks(9, 15)}; }, 1, 53, -20, 0,
+       77, 67, 4},
+      {"Jennifer's flurry, low blow", 2, [](auto& t) { Move(t, 3), t.rnd.values = {Picks(9, 15)}; }, 2, 53, -20, 15,
+       77, 89, 4},
+      {"Jennifer's rolling rush", 2, [](auto& t) { Move(t, 4); }, 1, 0, 0, 0, 150, 60, 4},
+      {"Takomatu's tentacle punch", 3, [](auto& t) { Move(t, 1); }, 2, 130, -90, 20, 120, 80, 2},
+      {"Takomatu's tentacle kick", 3, [](auto& t) { Move(t, 2); }, 2, 130, -90, 10, 102, 90, 2},
+      {"Takomatu's flight", 3, [](auto& t) { Move(t, 4), t.rnd.values = {0.99, 0.99}; }, 1, 0, 0, 0, 150, 150, 4},
+      {"Kumeo's punch", 4, Blow(1, false), 1, 87, -26, 20, 36, 27, 2},
+      {"Kumeo's crouching punch", 4, Blow(1, true), 1, 84, -20, 21, 45, 31, 2},
+      {"Kumeo's kick", 4, Blow(2, false), 1, 88, -22, 16, 37, 41, 2},
+      {"Kumeo's crouching kick", 4, Blow(2, true), 1, 86, -21, 75, 41, 35, 2},
+      {"Kumeo's spin kick, ahead", 4, [](auto& t) { Move(t, 4); }, 2, 88, 88, 16, 37, 41, 4},
+      {"Kumeo's spin kick, behind", 4, [](auto& t) { Move(t, 4); }, 4, 2, 2, 16, 37, 41, 4},
+      {"Kumeo's rising spin", 4, [](auto& t) { Move(t, 5); }, 1, 0, 0, 0, 100, 130, 4},
+      {"Iyokotu's punch", 5, Blow(1, false), 1, 71, -20, 29, 59, 25, 2},
+      {"Iyokotu's crouching punch", 5, Blow(1, true), 1, 53, -20, 17, 77, 45, 2},
+      {"Iyokotu's kick", 5, Blow(2, false), 1, 56, -20, 63, 74, 24, 2},
+      {"Iyokotu's sweep", 5, Blow(2, true), 1, 40, -20, 76, 90, 37, 2},
+      {"Iyokotu's dive", 5, [](auto& t) { Move(t, 3); }, 5, 0, 0, 0, 140, 100, 4},
+      {"Iyokotu's spinning rush", 5, [](auto& t) { Move(t, 5); }, 1, 0, 0, 0, 130, 110, 4},
+      {"Vendrel's punch", 6, Blow(1, false), 1, 53, -20, 28, 47, 37, 2},
+      {"Vendrel's crouching punch", 6, Blow(1, true), 1, 43, -20, 46, 57, 29, 2},
+      {"Vendrel's kick", 6, Blow(2, false), 1, 39, -20, 0, 61, 67, 2},
+      {"Vendrel's crouching kick", 6, Blow(2, true), 1, 33, -20, 57, 67, 40, 2},
+      {"Vendrel's rush", 6, [](auto& t) { Move(t, 5); }, 1, 0, 0, 0, 130, 110, 4},
+      {"Vendrel's somersault", 6, [](auto& t) { Move(t, 6); }, 6, 0, 0, 0, 130, 110, 4},
+  };
+  for (const BoxCase& c : cases) {
+    for (const bool right : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (right ? ", facing right" : ", facing left"));
+      // Where the frame leaves him, with the hero far off on his side.
+      Opponent(c.no, right);
+      HeroAt(right ? 1500 : -1500, 176);
+      c.setUp(*this);
+      for (int n = 0; n < c.frames; ++n) Step();
+      const int x = f.oppX + (right ? c.xRight : c.xLeft), y = f.oppY + c.y;
+      // The hero's hurt box is 80 x 110: touching each edge from outside,
+      // then a pixel further.
+      struct Spot {
+        const char* side;
+        int heroX, heroY;
+        int awayX, awayY;
+      };
+      const Spot spots[] = {
+          {"left", x - 80, y, -1, 0},
+          {"right", x + c.w, y, 1, 0},
+          {"top", x, y - 110, 0, -1},
+          {"bottom", x, y + c.h, 0, 1},
+      };
+      for (const Spot& s : spots) {
+        for (const int away : {0, 1}) {
+          SCOPED_TRACE(testing::Message() << "the hero at its " << s.side << " edge" << (away ? ", a pixel off" : ""));
+          Opponent(c.no, right);
+          HeroAt(right ? 1500 : -1500, 176);
+          c.setUp(*this);
+          for (int n = 1; n < c.frames; ++n) Step();
+          f.heroState = FighterNeutral;
+          HeroAt(s.heroX + away * s.awayX, s.heroY + away * s.awayY);
+          f.oppHitPower = 0;
+          Step();
+          if (away) {
+            EXPECT_EQ(f.heroState, FighterNeutral);
+          } else {
+            EXPECT_EQ(f.heroState, c.hitState);
+            EXPECT_EQ(f.oppHitPower, c.power);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
