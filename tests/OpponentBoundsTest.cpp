@@ -188,6 +188,11 @@ TEST_F(OpponentBounds, EveryBoundHoldsOnBothSides) {
       {"spin kick ends past 640", 4, true, 641, 146, Spinning(1), 1, State, FighterNeutral},
       {"spin kick goes on at -100", 4, false, -100, 146, Spinning(-1), 1, State, 4},
       {"spin kick ends past -100", 4, false, -101, 146, Spinning(-1), 1, State, FighterNeutral},
+      // It takes off once the rise leaves him above scrollY + 130.
+      {"spin kick takes off at 149", 4, true, 179, 179, Move(4), 1, [](const FightRecord& f) { return int(f.oppMoveStep); },
+       1},
+      {"spin kick rises on at 150", 4, true, 180, 180, Move(4), 1, [](const FightRecord& f) { return int(f.oppMoveStep); },
+       0},
       // His rising spin drifts while the step lands in -99..639.
       {"rising spin drifts to 639", 4, true, 623, 176, Move(5), 1, X, 639},
       {"rising spin holds at 624", 4, true, 624, 176, Move(5), 1, X, 624},
@@ -228,6 +233,34 @@ TEST_F(OpponentBounds, EveryBoundHoldsOnBothSides) {
     b.setUp(*this);
     for (int n = 0; n < b.frames; ++n) Step();
     EXPECT_EQ(b.field(f), b.want);
+  }
+}
+
+// The stone and the fireball leave from his hand: 130 px on facing right,
+// 83 px back facing left, 10 px below his top, going his way.
+TEST_F(OpponentBounds, KumeosStoneAndVendrelsFireballLeaveFromTheHandOfEitherFacing) {
+  struct Launch {
+    int no, releaseFrame;
+    bool right;
+    int x, y, dir;
+  };
+  const Launch launches[] = {
+      {4, 6, true, 300 + 130, 176 + 10, 1},
+      {4, 6, false, 300 - 83, 176 + 10, -1},
+      {6, 9, true, 300 + 130, 176 + 10, 1},
+      {6, 9, false, 300 - 83, 176 + 10, -1},
+  };
+  for (const Launch& l : launches) {
+    SCOPED_TRACE(testing::Message() << "opponent " << l.no << (l.right ? ", facing right" : ", facing left"));
+    Opponent(l.no, l.right, 300, 176);
+    f.oppState = 3;
+    for (int n = 1; n < l.releaseFrame; ++n) Step();
+    ASSERT_FALSE(g.t.Timer5.running());
+    Step();
+    EXPECT_TRUE(g.t.Timer5.running());
+    EXPECT_EQ(f.oppShotX, l.x);
+    EXPECT_EQ(f.oppShotY, l.y);
+    EXPECT_EQ(f.oppShotDir, l.dir);
   }
 }
 

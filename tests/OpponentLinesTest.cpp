@@ -82,6 +82,15 @@ TEST_F(OpponentLines, EachComesToRestOnItsOwnLines) {
       Step();
       EXPECT_EQ(f.oppMoveTicks, off ? 1 : 20) << "the knock-out comes to rest";
     }
+    // Knocked out high up, he settles after twenty frames however far he
+    // still has to fall.
+    Opponent(l.no, -900);
+    f.oppState = FighterKO;
+    f.oppJumpPhase = JumpFalling;
+    for (int n = 0; n < 19; ++n) Step();
+    EXPECT_EQ(f.loserSettled, 0) << "after nineteen knock-out frames";
+    Step();
+    EXPECT_EQ(f.loserSettled, 1) << "on the twentieth";
     // A knock-down falls while above its fall line.
     Opponent(l.no, l.downFall - 20 - 1);
     f.oppState = FighterHit;
