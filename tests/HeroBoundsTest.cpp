@@ -33,102 +33,102 @@ struct HeroBounds : FightFixture {
   }
 };
 
-using SetUp = std::function<void(HeroBounds&)>;
-using Field = std::function<int(const FightRecord&)>;
+using HeroSetUp = std::function<void(HeroBounds&)>;
+using HeroField = std::function<int(const FightRecord&)>;
 
-struct Bound {
+struct HeroBound {
   const char* what;
   bool right;  // he faces right
   int x;
-  SetUp setUp;
-  Field field;
+  HeroSetUp setUp;
+  HeroField field;
   int want;
 };
 
-int X(const FightRecord& f) { return f.heroX; }
-int ScrollX(const FightRecord& f) { return f.scrollX; }
-int OppX(const FightRecord& f) { return f.oppX; }
+int HeroXOf(const FightRecord& f) { return f.heroX; }
+int ScrollXOf(const FightRecord& f) { return f.scrollX; }
+int OppXAfter(const FightRecord& f) { return f.oppX; }
 
 // Rising into Jennifer (70 wide) standing dx px to his right (negative: to
 // his left); the draw picks the way when the push is a toss-up.
-SetUp RiseInto(int dx, double toss = 0.99) {
+HeroSetUp HeroRiseInto(int dx, double toss = 0.99) {
   return [dx, toss](HeroBounds& t) {
     t.f.heroJumpPhase = JumpRising;
     t.f.oppX = i16(t.f.heroX + dx);
     t.rnd.values = {toss};
   };
 }
-SetUp CleanHit() {
+HeroSetUp HeroCleanHit() {
   return [](HeroBounds& t) { t.f.heroState = FighterHit, t.f.oppHitPower = 2; };
 }
-SetUp KnockedDownInTheAir() {
+HeroSetUp KnockedDownInTheAir() {
   return [](HeroBounds& t) {
     t.f.heroState = FighterHit, t.f.oppHitPower = 2, t.f.heroJumpPhase = JumpFalling, t.f.heroY = 56;
   };
 }
-SetUp KnockedOutInTheAir(int frame) {
+HeroSetUp KnockedOutInTheAir(int frame) {
   return [frame](HeroBounds& t) {
     t.f.heroState = FighterKO, t.f.heroShiftX = i16(frame), t.f.heroJumpPhase = JumpFalling, t.f.heroY = -100;
     t.f.heroDirX = t.f.heroFacing == 0 ? -1 : 1;
   };
 }
-SetUp Landing(int dirX) {
+HeroSetUp HeroLanding(int dirX) {
   return [dirX](HeroBounds& t) {
     t.f.heroState = FighterVictory, t.f.heroShiftX = 0, t.f.heroDirX = i16(dirX);
     t.f.heroJumpPhase = JumpFalling, t.f.heroY = 56;
   };
 }
-SetUp Walk(int vk, int scrollX) {
+HeroSetUp HeroWalk(int vk, int scrollX) {
   return [vk, scrollX](HeroBounds& t) { t.f.heldKey = i16(vk), t.f.scrollX = i16(scrollX), t.f.oppX = 900; };
 }
 
 TEST_F(HeroBounds, EveryBoundHoldsOnBothSides) {
-  const Bound bounds[] = {
+  const HeroBound bounds[] = {
       // The push-apart: left from 0 and above, right up to 530, else a toss.
-      {"pushed left at 0", true, 0, RiseInto(40, Picks(0, 2)), X, -16},
-      {"before 0 the toss pushes him right", true, -1, RiseInto(40, Picks(0, 2)), X, 15},
-      {"before 0 the toss pushes him left", true, -1, RiseInto(40, Picks(1, 2)), X, -17},
-      {"pushed right at 530", false, 530, RiseInto(-40, Picks(1, 2)), X, 546},
-      {"beyond 530 the toss pushes him left", false, 531, RiseInto(-40, Picks(1, 2)), X, 515},
-      {"beyond 530 the toss pushes him right", false, 531, RiseInto(-40, Picks(0, 2)), X, 547},
+      {"pushed left at 0", true, 0, HeroRiseInto(40, Picks(0, 2)), HeroXOf, -16},
+      {"before 0 the toss pushes him right", true, -1, HeroRiseInto(40, Picks(0, 2)), HeroXOf, 15},
+      {"before 0 the toss pushes him left", true, -1, HeroRiseInto(40, Picks(1, 2)), HeroXOf, -17},
+      {"pushed right at 530", false, 530, HeroRiseInto(-40, Picks(1, 2)), HeroXOf, 546},
+      {"beyond 530 the toss pushes him left", false, 531, HeroRiseInto(-40, Picks(1, 2)), HeroXOf, 515},
+      {"beyond 530 the toss pushes him right", false, 531, HeroRiseInto(-40, Picks(0, 2)), HeroXOf, 547},
       // A clean hit: back 16 while facing right from 0 on, else on 16 up to 640.
-      {"a clean hit pushes him back from 0", true, 0, CleanHit(), X, -16},
-      {"before 0 a clean hit pushes him forward", true, -1, CleanHit(), X, 15},
-      {"a clean hit pushes him back from 640", false, 640, CleanHit(), X, 656},
-      {"beyond 640 a clean hit leaves him", false, 641, CleanHit(), X, 641},
+      {"a clean hit pushes him back from 0", true, 0, HeroCleanHit(), HeroXOf, -16},
+      {"before 0 a clean hit pushes him forward", true, -1, HeroCleanHit(), HeroXOf, 15},
+      {"a clean hit pushes him back from 640", false, 640, HeroCleanHit(), HeroXOf, 656},
+      {"beyond 640 a clean hit leaves him", false, 641, HeroCleanHit(), HeroXOf, 641},
       // The knock-down carries him while he stands in 0..530.
-      {"knocked down at 0 he is carried", true, 0, KnockedDownInTheAir(), X, -16},
-      {"knocked down before 0 he is not", true, -1, KnockedDownInTheAir(), X, -1},
-      {"knocked down at 530 he is carried", false, 530, KnockedDownInTheAir(), X, 546},
-      {"knocked down beyond 530 he is not", false, 531, KnockedDownInTheAir(), X, 531},
+      {"knocked down at 0 he is carried", true, 0, KnockedDownInTheAir(), HeroXOf, -16},
+      {"knocked down before 0 he is not", true, -1, KnockedDownInTheAir(), HeroXOf, -1},
+      {"knocked down at 530 he is carried", false, 530, KnockedDownInTheAir(), HeroXOf, 546},
+      {"knocked down beyond 530 he is not", false, 531, KnockedDownInTheAir(), HeroXOf, 531},
       // The knock-out carries him on nine frames, with no bound.
-      {"knocked out beyond the field he is carried", true, -300, KnockedOutInTheAir(8), X, -316},
-      {"on the tenth frame no longer", true, -300, KnockedOutInTheAir(9), X, -300},
-      {"knocked out the other way", false, 900, KnockedOutInTheAir(0), X, 916},
+      {"knocked out beyond the field he is carried", true, -300, KnockedOutInTheAir(8), HeroXOf, -316},
+      {"on the tenth frame no longer", true, -300, KnockedOutInTheAir(9), HeroXOf, -300},
+      {"knocked out the other way", false, 900, KnockedOutInTheAir(0), HeroXOf, 916},
       // Thrown: put just past the opponent (Jennifer, 70 wide), then 16 px on.
       {"thrown facing right", true, 300,
-       [](auto& t) { t.f.heroState = FighterThrown, t.f.heroMoveStep = 0, t.f.oppX = 380; }, X, 380 + 70 + 16},
+       [](auto& t) { t.f.heroState = FighterThrown, t.f.heroMoveStep = 0, t.f.oppX = 380; }, HeroXOf, 380 + 70 + 16},
       {"thrown facing left", false, 300,
-       [](auto& t) { t.f.heroState = FighterThrown, t.f.heroMoveStep = 0, t.f.oppX = 220; }, X, 220 - 80 - 16},
+       [](auto& t) { t.f.heroState = FighterThrown, t.f.heroMoveStep = 0, t.f.oppX = 220; }, HeroXOf, 220 - 80 - 16},
       // The round-end landing steps while the step lands strictly inside 0..530.
-      {"the landing steps to 529", true, 513, Landing(1), X, 529},
-      {"the landing holds short of 530", true, 514, Landing(1), X, 514},
-      {"the landing steps to 1", false, 17, Landing(-1), X, 1},
-      {"the landing holds short of 0", false, 16, Landing(-1), X, 16},
+      {"the landing steps to 529", true, 513, HeroLanding(1), HeroXOf, 529},
+      {"the landing holds short of 530", true, 514, HeroLanding(1), HeroXOf, 514},
+      {"the landing steps to 1", false, 17, HeroLanding(-1), HeroXOf, 1},
+      {"the landing holds short of 0", false, 16, HeroLanding(-1), HeroXOf, 16},
       // The camera follows once the step ahead passes 340 or 200, inside 2..130.
-      {"walking right to 324 the camera stays", true, 308, Walk(VkRight, 70), ScrollX, 70},
-      {"walking right to 325 it follows", true, 309, Walk(VkRight, 70), ScrollX, 72},
-      {"and the opponent keeps his place in BACK", true, 309, Walk(VkRight, 70), OppX, 898},
-      {"it follows up to 130", true, 309, Walk(VkRight, 128), ScrollX, 130},
-      {"not past it", true, 309, Walk(VkRight, 130), ScrollX, 130},
-      {"nor the opponent with it", true, 309, Walk(VkRight, 130), OppX, 900},
-      {"walking left to 216 the camera stays", true, 232, Walk(VkLeft, 70), ScrollX, 70},
-      {"walking left to 215 it follows", true, 231, Walk(VkLeft, 70), ScrollX, 68},
-      {"and the opponent keeps his place in BACK", true, 231, Walk(VkLeft, 70), OppX, 902},
-      {"it follows down to 2", true, 231, Walk(VkLeft, 4), ScrollX, 2},
-      {"not past it", true, 231, Walk(VkLeft, 2), ScrollX, 2},
+      {"walking right to 324 the camera stays", true, 308, HeroWalk(VkRight, 70), ScrollXOf, 70},
+      {"walking right to 325 it follows", true, 309, HeroWalk(VkRight, 70), ScrollXOf, 72},
+      {"and the opponent keeps his place in BACK", true, 309, HeroWalk(VkRight, 70), OppXAfter, 898},
+      {"it follows up to 130", true, 309, HeroWalk(VkRight, 128), ScrollXOf, 130},
+      {"not past it", true, 309, HeroWalk(VkRight, 130), ScrollXOf, 130},
+      {"nor the opponent with it", true, 309, HeroWalk(VkRight, 130), OppXAfter, 900},
+      {"walking left to 216 the camera stays", true, 232, HeroWalk(VkLeft, 70), ScrollXOf, 70},
+      {"walking left to 215 it follows", true, 231, HeroWalk(VkLeft, 70), ScrollXOf, 68},
+      {"and the opponent keeps his place in BACK", true, 231, HeroWalk(VkLeft, 70), OppXAfter, 902},
+      {"it follows down to 2", true, 231, HeroWalk(VkLeft, 4), ScrollXOf, 2},
+      {"not past it", true, 231, HeroWalk(VkLeft, 2), ScrollXOf, 2},
   };
-  for (const Bound& b : bounds) {
+  for (const HeroBound& b : bounds) {
     SCOPED_TRACE(b.what);
     At(b.right, b.x);
     b.setUp(*this);

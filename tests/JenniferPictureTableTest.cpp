@@ -14,7 +14,7 @@ struct JenniferPictureTable : PictureTable {
                      {"ｴｲ.WAV", "ﾎｯﾎｯﾎ.WAV", "ｷｧｱｱ.WAV", "ﾓｳﾀﾞﾒ.WAV", "女王.WAV"}) {}
 };
 
-void Won(PictureTable& t) { t.Start(FighterVictory); }
+void JenWon(PictureTable& t) { t.Start(FighterVictory); }
 
 TEST_F(JenniferPictureTable, EveryStateDrawsItsPictureInBothFacings) {
   const PictureCase cases[] = {
@@ -62,16 +62,16 @@ TEST_F(JenniferPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"knocked out", [](auto& t) { t.Start(FighterKO); }, 1, OwnSet(JenKnockDown), OnCell(0, 70), {"ﾓｳﾀﾞﾒ.WAV"}},
       {"thrown", [](auto& t) { t.Start(FighterThrown), t.HeroAt(t.right ? 200 : 400, 176); }, 1,
        OtherSet(JenKnockDown), OnThrown(70), {}},
-      {"victory, landing in the air", [](auto& t) { Won(t), t.f.oppJumpPhase = JumpFalling, t.f.oppY = 86; }, 1,
+      {"victory, landing in the air", [](auto& t) { JenWon(t), t.f.oppJumpPhase = JumpFalling, t.f.oppY = 86; }, 1,
        OwnSet(JenAir), OnCell(), {}},
-      {"victory, landed", Won, 1, OwnSet(JenWalk[0]), OnCell(), {}},
-      {"victory 1", Won, 2, OwnSet(JenVictory[0]), OnCell(), {}},
-      {"victory 2", Won, 3, OwnSet(JenVictory[1]), OnCell(), {}},
-      {"victory 3", Won, 4, OwnSet(JenVictory[2]), OnCell(), {}},
-      {"victory 4", Won, 5, OwnSet(JenVictory[3]), OnCell(), {}},
-      {"victory 5: turned for a frame", Won, 6, OtherSet(JenVictory[3]), OnCell(), {}},
-      {"victory 6: back", Won, 7, OwnSet(JenVictory[3]), OnCell(), {}},
-      {"victory 7, her cry", Won, 8, OwnSet(JenVictory[3]), OnCell(), {"女王.WAV"}},
+      {"victory, landed", JenWon, 1, OwnSet(JenWalk[0]), OnCell(), {}},
+      {"victory 1", JenWon, 2, OwnSet(JenVictory[0]), OnCell(), {}},
+      {"victory 2", JenWon, 3, OwnSet(JenVictory[1]), OnCell(), {}},
+      {"victory 3", JenWon, 4, OwnSet(JenVictory[2]), OnCell(), {}},
+      {"victory 4", JenWon, 5, OwnSet(JenVictory[3]), OnCell(), {}},
+      {"victory 5: turned for a frame", JenWon, 6, OtherSet(JenVictory[3]), OnCell(), {}},
+      {"victory 6: back", JenWon, 7, OwnSet(JenVictory[3]), OnCell(), {}},
+      {"victory 7, her cry", JenWon, 8, OwnSet(JenVictory[3]), OnCell(), {"女王.WAV"}},
       {"time over", [](auto& t) { t.Start(FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 2; }, 1,
        OwnSet(JenWalk[2]), OnCell(), {}},
   };

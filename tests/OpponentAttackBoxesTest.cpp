@@ -48,46 +48,46 @@ struct BoxCase {
   i16 hitState = FighterHit;
 };
 
-void Move(AttackBoxes& t, int state) { t.f.oppState = i16(state); }
-std::function<void(AttackBoxes&)> Blow(int state, bool crouching) {
-  return [state, crouching](AttackBoxes& t) { Move(t, state), t.f.oppCrouching = crouching ? 1 : 0; };
+void BoxMove(AttackBoxes& t, int state) { t.f.oppState = i16(state); }
+std::function<void(AttackBoxes&)> BoxBlow(int state, bool crouching) {
+  return [state, crouching](AttackBoxes& t) { BoxMove(t, state), t.f.oppCrouching = crouching ? 1 : 0; };
 }
 
 TEST_F(AttackBoxes, EachBoxHitsUpToItsEdgesAndNoFurtherInBothFacings) {
   const BoxCase cases[] = {
-      {"Viv-Ivuvavu's shock", 1, [](auto& t) { Move(t, 3), t.rnd.values = {Picks(9, 15)}; }, 1, -20, -20, -20, 120,
+      {"Viv-Ivuvavu's shock", 1, [](auto& t) { BoxMove(t, 3), t.rnd.values = {Picks(9, 15)}; }, 1, -20, -20, -20, 120,
        150, 4, FighterShocked},
-      {"Jennifer's punch", 2, Blow(1, false), 1, 78, -20, 10, 52, 41, 2},
-      {"Jennifer's crouching punch", 2, Blow(1, true), 1, 65, -20, 60, 66, 36, 2},
-      {"Jennifer's kick", 2, Blow(2, false), 1, 70, -20, 26, 57, 35, 2},
-      {"Jennifer's crouching kick", 2, Blow(2, true), 1, 62, -20, 60, 66, 36, 2},
-      {"Jennifer's flurry, high blow", 2, [](auto& t) { Move(t, 3), t.rnd.values = {Picks(9, 15)}; }, 1, 53, -20, 0,
+      {"Jennifer's punch", 2, BoxBlow(1, false), 1, 78, -20, 10, 52, 41, 2},
+      {"Jennifer's crouching punch", 2, BoxBlow(1, true), 1, 65, -20, 60, 66, 36, 2},
+      {"Jennifer's kick", 2, BoxBlow(2, false), 1, 70, -20, 26, 57, 35, 2},
+      {"Jennifer's crouching kick", 2, BoxBlow(2, true), 1, 62, -20, 60, 66, 36, 2},
+      {"Jennifer's flurry, high blow", 2, [](auto& t) { BoxMove(t, 3), t.rnd.values = {Picks(9, 15)}; }, 1, 53, -20, 0,
        77, 67, 4},
-      {"Jennifer's flurry, low blow", 2, [](auto& t) { Move(t, 3), t.rnd.values = {Picks(9, 15)}; }, 2, 53, -20, 15,
+      {"Jennifer's flurry, low blow", 2, [](auto& t) { BoxMove(t, 3), t.rnd.values = {Picks(9, 15)}; }, 2, 53, -20, 15,
        77, 89, 4},
-      {"Jennifer's rolling rush", 2, [](auto& t) { Move(t, 4); }, 1, 0, 0, 0, 150, 60, 4},
-      {"Takomatu's tentacle punch", 3, [](auto& t) { Move(t, 1); }, 2, 130, -90, 20, 120, 80, 2},
-      {"Takomatu's tentacle kick", 3, [](auto& t) { Move(t, 2); }, 2, 130, -90, 10, 102, 90, 2},
-      {"Takomatu's flight", 3, [](auto& t) { Move(t, 4), t.rnd.values = {0.99, 0.99}; }, 1, 0, 0, 0, 150, 150, 4},
-      {"Kumeo's punch", 4, Blow(1, false), 1, 87, -26, 20, 36, 27, 2},
-      {"Kumeo's crouching punch", 4, Blow(1, true), 1, 84, -20, 21, 45, 31, 2},
-      {"Kumeo's kick", 4, Blow(2, false), 1, 88, -22, 16, 37, 41, 2},
-      {"Kumeo's crouching kick", 4, Blow(2, true), 1, 86, -21, 75, 41, 35, 2},
-      {"Kumeo's spin kick, ahead", 4, [](auto& t) { Move(t, 4); }, 2, 88, 88, 16, 37, 41, 4},
-      {"Kumeo's spin kick, behind", 4, [](auto& t) { Move(t, 4); }, 4, 2, 2, 16, 37, 41, 4},
-      {"Kumeo's rising spin", 4, [](auto& t) { Move(t, 5); }, 1, 0, 0, 0, 100, 130, 4},
-      {"Iyokotu's punch", 5, Blow(1, false), 1, 71, -20, 29, 59, 25, 2},
-      {"Iyokotu's crouching punch", 5, Blow(1, true), 1, 53, -20, 17, 77, 45, 2},
-      {"Iyokotu's kick", 5, Blow(2, false), 1, 56, -20, 63, 74, 24, 2},
-      {"Iyokotu's sweep", 5, Blow(2, true), 1, 40, -20, 76, 90, 37, 2},
-      {"Iyokotu's dive", 5, [](auto& t) { Move(t, 3); }, 5, 0, 0, 0, 140, 100, 4},
-      {"Iyokotu's spinning rush", 5, [](auto& t) { Move(t, 5); }, 1, 0, 0, 0, 130, 110, 4},
-      {"Vendrel's punch", 6, Blow(1, false), 1, 53, -20, 28, 47, 37, 2},
-      {"Vendrel's crouching punch", 6, Blow(1, true), 1, 43, -20, 46, 57, 29, 2},
-      {"Vendrel's kick", 6, Blow(2, false), 1, 39, -20, 0, 61, 67, 2},
-      {"Vendrel's crouching kick", 6, Blow(2, true), 1, 33, -20, 57, 67, 40, 2},
-      {"Vendrel's rush", 6, [](auto& t) { Move(t, 5); }, 1, 0, 0, 0, 130, 110, 4},
-      {"Vendrel's somersault", 6, [](auto& t) { Move(t, 6); }, 6, 0, 0, 0, 130, 110, 4},
+      {"Jennifer's rolling rush", 2, [](auto& t) { BoxMove(t, 4); }, 1, 0, 0, 0, 150, 60, 4},
+      {"Takomatu's tentacle punch", 3, [](auto& t) { BoxMove(t, 1); }, 2, 130, -90, 20, 120, 80, 2},
+      {"Takomatu's tentacle kick", 3, [](auto& t) { BoxMove(t, 2); }, 2, 130, -90, 10, 102, 90, 2},
+      {"Takomatu's flight", 3, [](auto& t) { BoxMove(t, 4), t.rnd.values = {0.99, 0.99}; }, 1, 0, 0, 0, 150, 150, 4},
+      {"Kumeo's punch", 4, BoxBlow(1, false), 1, 87, -26, 20, 36, 27, 2},
+      {"Kumeo's crouching punch", 4, BoxBlow(1, true), 1, 84, -20, 21, 45, 31, 2},
+      {"Kumeo's kick", 4, BoxBlow(2, false), 1, 88, -22, 16, 37, 41, 2},
+      {"Kumeo's crouching kick", 4, BoxBlow(2, true), 1, 86, -21, 75, 41, 35, 2},
+      {"Kumeo's spin kick, ahead", 4, [](auto& t) { BoxMove(t, 4); }, 2, 88, 88, 16, 37, 41, 4},
+      {"Kumeo's spin kick, behind", 4, [](auto& t) { BoxMove(t, 4); }, 4, 2, 2, 16, 37, 41, 4},
+      {"Kumeo's rising spin", 4, [](auto& t) { BoxMove(t, 5); }, 1, 0, 0, 0, 100, 130, 4},
+      {"Iyokotu's punch", 5, BoxBlow(1, false), 1, 71, -20, 29, 59, 25, 2},
+      {"Iyokotu's crouching punch", 5, BoxBlow(1, true), 1, 53, -20, 17, 77, 45, 2},
+      {"Iyokotu's kick", 5, BoxBlow(2, false), 1, 56, -20, 63, 74, 24, 2},
+      {"Iyokotu's sweep", 5, BoxBlow(2, true), 1, 40, -20, 76, 90, 37, 2},
+      {"Iyokotu's dive", 5, [](auto& t) { BoxMove(t, 3); }, 5, 0, 0, 0, 140, 100, 4},
+      {"Iyokotu's spinning rush", 5, [](auto& t) { BoxMove(t, 5); }, 1, 0, 0, 0, 130, 110, 4},
+      {"Vendrel's punch", 6, BoxBlow(1, false), 1, 53, -20, 28, 47, 37, 2},
+      {"Vendrel's crouching punch", 6, BoxBlow(1, true), 1, 43, -20, 46, 57, 29, 2},
+      {"Vendrel's kick", 6, BoxBlow(2, false), 1, 39, -20, 0, 61, 67, 2},
+      {"Vendrel's crouching kick", 6, BoxBlow(2, true), 1, 33, -20, 57, 67, 40, 2},
+      {"Vendrel's rush", 6, [](auto& t) { BoxMove(t, 5); }, 1, 0, 0, 0, 130, 110, 4},
+      {"Vendrel's somersault", 6, [](auto& t) { BoxMove(t, 6); }, 6, 0, 0, 0, 130, 110, 4},
   };
   for (const BoxCase& c : cases) {
     for (const bool right : {true, false}) {

@@ -11,7 +11,7 @@ using namespace ivtest;
 
 namespace {
 
-struct Lines {
+struct OppLines {
   int no;
   int ground, timeUp, downFall, downLand, ko, lift;
   int crouchTop, shiftLeft, shiftRight;
@@ -19,7 +19,7 @@ struct Lines {
   std::array<bool, 8> grabs;  // by state
   int walkCycle;
 };
-const Lines kLines[] = {
+const OppLines kOppLines[] = {
     {1, 176, 176, 176, 176, 176, 185, 40, 0, 30, 8, 3, 4, {0, 1, 1, 1, 1, 0, 0, 0}, 4},
     {2, 196, 196, 196, 196, 176, 205, 30, 30, 0, 9, 4, 5, {0, 1, 1, 1, 1, 1, 0, 0}, 3},
     {3, 166, 136, 196, 166, 166, 175, 30, -90, 130, 9, 4, 5, {0, 1, 1, 1, 1, 1, 0, 0}, 3},
@@ -52,7 +52,7 @@ struct OpponentLines : OpponentFixture {
 };
 
 TEST_F(OpponentLines, EachComesToRestOnItsOwnLines) {
-  for (const Lines& l : kLines) {
+  for (const OppLines& l : kOppLines) {
     SCOPED_TRACE(testing::Message() << "opponent " << l.no);
     // A line L lies at oppY L - 20 at the home camera; each fall is 30 px.
     for (const int off : {0, 1}) {
@@ -117,7 +117,7 @@ TEST_F(OpponentLines, EachComesToRestOnItsOwnLines) {
 }
 
 TEST_F(OpponentLines, EachCrouchesFacesAndPlansByItsOwnNumbers) {
-  for (const Lines& l : kLines) {
+  for (const OppLines& l : kOppLines) {
     SCOPED_TRACE(testing::Message() << "opponent " << l.no);
     const int y = ParamsOf(l.no).startY;
     Opponent(l.no, y);
@@ -154,7 +154,7 @@ TEST_F(OpponentLines, EachCrouchesFacesAndPlansByItsOwnNumbers) {
 }
 
 TEST_F(OpponentLines, TheGrabTakesOverEachOpponentsOwnMovesOnContact) {
-  for (const Lines& l : kLines) {
+  for (const OppLines& l : kOppLines) {
     for (int state = 1; state <= l.grab; ++state) {
       SCOPED_TRACE(testing::Message() << "opponent " << l.no << ", state " << state);
       Opponent(l.no, ParamsOf(l.no).startY);
