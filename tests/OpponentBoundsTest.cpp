@@ -155,6 +155,9 @@ TEST_F(OpponentBounds, EveryBoundHoldsOnBothSides) {
       {"a knock-down in the air carries him", 2, false, 600, 86, OppHit(false, true), 1, OppXOf, 616},
       {"the other way", 2, true, -90, 86, OppHit(false, true), 1, OppXOf, -106},
       {"the carry stops after nine frames", 2, false, 300, -200, OppHit(false, true), 10, OppXOf, 300 + 16 * 9},
+      {"a knock-out in the air carries him nine frames", 2, false, 300, -600,
+       [](auto& t) { t.f.oppState = FighterKO, t.f.oppJumpPhase = JumpFalling, t.f.oppDirX = 1; }, 12, OppXOf,
+       300 + 16 * 9},
       // The victory landing steps inside 1..529.
       {"victory landing steps to 529", 2, false, 513, 86, OppWon(1), 1, OppXOf, 529},
       {"victory landing holds short of 530", 2, false, 514, 86, OppWon(1), 1, OppXOf, 514},

@@ -123,4 +123,42 @@ TEST_F(CutShort, ACrouchingKickSetsItsBoxAndTheStreakOnlyWhenTheHeroIsNotAlready
   }
 }
 
+TEST_F(CutShort, EachHitSetsTheStreaksOfBothSidesAndAKnockOutUnsettlesTheRound) {
+  struct Case {
+    const char* what;
+    int oppStreak;
+    bool guarded;
+    int oppStreakAfter, heroStreakAfter;
+  };
+  const Case cases[] = {
+      {"a clean hit counts his streak and ends the hero's", 2, false, 3, 0},
+      {"a knock-down ends both", 5, false, 0, 0},
+      {"a guard leaves both", 2, true, 2, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Opponent(2, {});
+    At300(false);
+    f.oppState = FighterHit;
+    f.oppMoveTicks = 0;
+    f.heroHitPower = 2;
+    f.oppHitStreak = i16(c.oppStreak);
+    f.heroHitStreak = 4;
+    g.c.StrengthLevel = c.guarded ? 9 : 0;
+    Frame();
+    EXPECT_EQ(f.oppHitStreak, c.oppStreakAfter);
+    EXPECT_EQ(f.heroHitStreak, c.heroStreakAfter);
+  }
+  // Knocked out on the ground: unsettled on the first frame, settled on the second.
+  Opponent(2, {});
+  At300(false);
+  f.loserSettled = 1;
+  f.oppState = FighterKO;
+  f.oppMoveTicks = 0;
+  Frame();
+  EXPECT_EQ(f.loserSettled, 0);
+  Frame();
+  EXPECT_EQ(f.loserSettled, 1);
+}
+
 }  // namespace
