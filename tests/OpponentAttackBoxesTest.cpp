@@ -134,4 +134,54 @@ TEST_F(AttackBoxes, EachBoxHitsUpToItsEdgesAndNoFurtherInBothFacings) {
   }
 }
 
+// Vendrel's blast erupts where the hero stood on the last cast frame, 79 px
+// wide along the line y 230: it hits a hero whose body reaches that line
+// within those 79 px, edges included, and him only.
+TEST_F(AttackBoxes, TheGroundBlastHitsUpToTheEdgesOfItsLine) {
+  struct Spot {
+    const char* what;
+    int heroX, heroY;
+    bool hit;
+  };
+  const Spot spots[] = {
+      {"touching its left end", 200 - 80, 176, true},   {"a pixel left of it", 200 - 81, 176, false},
+      {"touching its right end", 200 + 79, 176, true},  {"a pixel right of it", 200 + 80, 176, false},
+      {"his top on the line", 200, 230, true},          {"his top a pixel below it", 200, 231, false},
+      {"his feet on the line", 200, 230 - 110, true},   {"his feet a pixel above it", 200, 230 - 111, false},
+  };
+  for (const bool right : {true, false}) {
+    for (const Spot& s : spots) {
+      SCOPED_TRACE(testing::Message() << s.what << (right ? ", facing right" : ", facing left"));
+      Opponent(6, right);
+      HeroAt(200, 176);
+      BoxMove(*this, 4);
+      for (int n = 0; n < 3; ++n) Step();  // the cast, the hero at x 200
+      HeroAt(s.heroX, s.heroY);
+      f.oppHitPower = 0;
+      Step();  // the first eruption
+      EXPECT_EQ(f.heroState, s.hit ? FighterHit : FighterNeutral);
+      if (s.hit) {
+        EXPECT_EQ(f.oppHitPower, 4);
+      }
+    }
+  }
+}
+
+// Takomatu's flight, tested, also sets him falling, so that the hero's hit
+// knocks him down; while the hero is already hit it tests nothing.
+TEST_F(AttackBoxes, TakomatusFlightFallsOnlyFromATestThatRan) {
+  for (const bool alreadyHit : {false, true}) {
+    SCOPED_TRACE(alreadyHit ? "the hero already hit" : "the hero standing");
+    Opponent(3, true);
+    HeroAt(330, 150);  // inside the flight's first box
+    f.heroState = alreadyHit ? FighterHit : FighterNeutral;
+    f.heroPoseShown = 1;
+    BoxMove(*this, 4);
+    rnd.values = {0.0, Picks(1, 2)};
+    Step();
+    EXPECT_EQ(f.oppJumpPhase, alreadyHit ? JumpOnGround : JumpFalling);
+    EXPECT_EQ(f.heroPoseShown, alreadyHit ? 1 : 0);
+  }
+}
+
 }  // namespace

@@ -98,6 +98,15 @@ TEST_F(OpponentDraws, EachPickAndChanceTurnsOnItsStep) {
       // Vendrel's rush flows into Int(Rnd x 6) + 1.
       {"his rush flows into a somersault at the top draw", 6, rushOnce, {0.999}, state, 6},
       {"into a punch at the bottom", 6, rushOnce, {0.0}, state, 1},
+      // Kumeo in the air picks no special: a pick above 2 becomes Int(Rnd x 2) + 1.
+      {"in the air his stone becomes a kick", 4, [](auto& t) { t.HeroAt(400, 176), t.f.oppJumpPhase = JumpFalling; },
+       {0.99, 0.0, Picks(2, 5), 0.999, 0.99}, state, 2},
+      {"or a punch", 4, [](auto& t) { t.HeroAt(400, 176), t.f.oppJumpPhase = JumpFalling; },
+       {0.99, 0.0, Picks(4, 5), 0.0, 0.99}, state, 1},
+      {"his kick stays a kick", 4, [](auto& t) { t.HeroAt(400, 176), t.f.oppJumpPhase = JumpFalling; },
+       {0.99, 0.0, Picks(1, 5), 0.0, 0.99}, state, 2},
+      {"on the ground the stone stays", 4, [](auto& t) { t.HeroAt(400, 176); }, {0.99, 0.0, Picks(2, 5), 0.0, 0.99},
+       state, 3},
       // Iyokotu turns round in her rush on Int(Rnd x 10) = 2: from 0.2 to 0.3.
       {"a draw of 0.2 turns her round", 5, [](auto& t) { t.f.oppState = 5; }, {0.2001}, facing, 0},
       {"a draw just under 0.2 does not", 5, [](auto& t) { t.f.oppState = 5; }, {0.1999}, facing, FacingOffset},
