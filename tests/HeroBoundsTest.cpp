@@ -43,11 +43,24 @@ struct HeroBound {
   HeroSetUp setUp;
   HeroField field;
   int want;
+  int frames = 1;
 };
 
 int HeroXOf(const FightRecord& f) { return f.heroX; }
 int ScrollXOf(const FightRecord& f) { return f.scrollX; }
 int OppXAfter(const FightRecord& f) { return f.oppX; }
+int ScrollYOf(const FightRecord& f) { return f.scrollY; }
+int HeroStateOf(const FightRecord& f) { return f.heroState; }
+int HeroPhaseOf(const FightRecord& f) { return f.heroJumpPhase; }
+
+// In the air at y with the camera at scrollY, in the given state and phase.
+HeroSetUp Aloft(int state, int phase, int y, int scrollY) {
+  return [=](HeroBounds& t) {
+    t.f.heroState = i16(state), t.f.heroJumpPhase = i16(phase), t.f.heroY = i16(y), t.f.scrollY = i16(scrollY);
+    t.f.oppHitPower = 2, t.f.heroMoveStep = 1, t.f.heroShiftX = 0;
+    t.f.heroDirX = 0;
+  };
+}
 
 // Rising into Jennifer (70 wide) standing dx px to his right (negative: to
 // his left); the draw picks the way when the push is a toss-up.
@@ -127,12 +140,48 @@ TEST_F(HeroBounds, EveryBoundHoldsOnBothSides) {
       {"and the opponent keeps his place in BACK", true, 231, HeroWalk(VkLeft, 70), OppXAfter, 902},
       {"it follows down to 2", true, 231, HeroWalk(VkLeft, 4), ScrollXOf, 2},
       {"not past it", true, 231, HeroWalk(VkLeft, 2), ScrollXOf, 2},
+      // The camera steps up while a rise ends at y 50 or above it, and down
+      // while a fall does; a jump turns once it rises past -100.
+      {"rising to 50 the camera steps up", true, 300, Aloft(FighterNeutral, JumpRising, 80, 20), ScrollYOf, 18},
+      {"rising to 51 it does not", true, 300, Aloft(FighterNeutral, JumpRising, 81, 20), ScrollYOf, 20},
+      {"rising to -100 he rises on", true, 300, Aloft(FighterNeutral, JumpRising, -70, 20), HeroPhaseOf, JumpRising},
+      {"rising to -101 he turns", true, 300, Aloft(FighterNeutral, JumpRising, -71, 20), HeroPhaseOf, JumpFalling},
+      {"falling to 50 the camera steps down", true, 300, Aloft(FighterNeutral, JumpFalling, 20, 10), ScrollYOf, 12},
+      {"falling to 51 it does not", true, 300, Aloft(FighterNeutral, JumpFalling, 21, 10), ScrollYOf, 10},
+      {"a round-end landing to 50 steps it down", true, 300, Aloft(FighterVictory, JumpFalling, 20, 10), ScrollYOf,
+       12},
+      {"to 51 it does not", true, 300, Aloft(FighterVictory, JumpFalling, 21, 10), ScrollYOf, 10},
+      {"a knock-down's fall to 50 steps it down", true, 300,
+       [](auto& t) { Aloft(FighterHit, JumpFalling, 20, 10)(t), t.f.heroMoveTicks = 3; }, ScrollYOf, 12},
+      {"to 51 it does not", true, 300,
+       [](auto& t) { Aloft(FighterHit, JumpFalling, 21, 10)(t), t.f.heroMoveTicks = 3; }, ScrollYOf, 10},
+      {"a knock-out's fall to 50 steps it down", true, 300,
+       [](auto& t) { Aloft(FighterKO, JumpFalling, 20, 10)(t), t.f.heroShiftX = 3; }, ScrollYOf, 12},
+      {"to 51 it does not", true, 300, [](auto& t) { Aloft(FighterKO, JumpFalling, 21, 10)(t), t.f.heroShiftX = 3; },
+       ScrollYOf, 10},
+      {"thrown up to 50 the camera steps up", true, 300,
+       [](auto& t) { Aloft(FighterThrown, JumpFalling, 80, 20)(t), t.f.heroMoveTicks = 1; }, ScrollYOf, 18},
+      {"thrown up to 51 it does not", true, 300,
+       [](auto& t) { Aloft(FighterThrown, JumpFalling, 81, 20)(t), t.f.heroMoveTicks = 1; }, ScrollYOf, 20},
+      {"thrown up to -100 he flies on", true, 300,
+       [](auto& t) { Aloft(FighterThrown, JumpFalling, -70, 20)(t), t.f.heroMoveTicks = 1; }, HeroStateOf,
+       FighterThrown},
+      {"thrown up to -101 he takes the hit", true, 300,
+       [](auto& t) { Aloft(FighterThrown, JumpFalling, -71, 20)(t), t.f.heroMoveTicks = 1; }, HeroStateOf,
+       FighterHit},
+      {"a rising spin up to 50 steps the camera up", true, 300,
+       [](auto& t) { Aloft(HeroRisingSpin, JumpFalling, 80, 20)(t), t.f.heroMoveStep = 3; }, ScrollYOf, 18},
+      {"up to 51 it does not", true, 300,
+       [](auto& t) { Aloft(HeroRisingSpin, JumpFalling, 81, 20)(t), t.f.heroMoveStep = 3; }, ScrollYOf, 20},
+      // Knocked down high up he is carried on nine frames of his fall.
+      {"a high knock-down carries him nine frames", true, 400,
+       [](auto& t) { Aloft(FighterHit, JumpFalling, -124, 20)(t), t.f.heroHitStreak = 5; }, HeroXOf, 400 - 16 * 9, 12},
   };
   for (const HeroBound& b : bounds) {
     SCOPED_TRACE(b.what);
     At(b.right, b.x);
     b.setUp(*this);
-    HeroStep(g);
+    for (int n = 0; n < b.frames; ++n) HeroStep(g);
     EXPECT_EQ(b.field(f), b.want);
   }
 }
