@@ -168,6 +168,19 @@ TEST_F(OpponentBounds, EveryBoundHoldsOnBothSides) {
        [](auto& t) { t.f.oppState = FighterThrown, t.HeroAt(220, 176); }, 1, OppXOf, 220 + 80 + 16},
       {"thrown from facing left", 2, false, 300, 176,
        [](auto& t) { t.f.oppState = FighterThrown, t.HeroAt(380, 176); }, 1, OppXOf, 380 - 70 - 16},
+      // A thrown flight takes the hit once it rises past -100.
+      {"thrown up to -100 he flies on", 2, true, 300, -70,
+       [](auto& t) { t.f.oppState = FighterThrown, t.f.oppMoveStep = 1, t.f.oppMoveTicks = 1, t.f.oppDirX = 1; }, 1,
+       OppStateOf, FighterThrown},
+      {"thrown up to -101 he takes the hit", 2, true, 300, -71,
+       [](auto& t) { t.f.oppState = FighterThrown, t.f.oppMoveStep = 1, t.f.oppMoveTicks = 1, t.f.oppDirX = 1; }, 1,
+       OppStateOf, FighterHit},
+      // Kumeo's rising spin ends on a frame that starts at -100 or above it.
+      {"rising spin goes on from -99", 4, true, 300, -99,
+       [](auto& t) { t.f.oppState = 5, t.f.oppMoveStep = 4, t.f.oppJumpPhase = JumpFalling; }, 1, OppStateOf, 5},
+      {"rising spin ends from -100", 4, true, 300, -100,
+       [](auto& t) { t.f.oppState = 5, t.f.oppMoveStep = 4, t.f.oppJumpPhase = JumpFalling; }, 1, OppStateOf,
+       FighterNeutral},
       // Jennifer's rolling rush runs while she stands inside 1..529.
       {"rush rolls on from 529", 2, true, 529, 176, OppMove(4), 1, OppXOf, 561},
       {"rush ends at 530", 2, true, 530, 176, OppMove(4), 1, OppStateOf, FighterNeutral},
