@@ -15,6 +15,8 @@
 namespace ivtest {
 
 struct PictureTable : OpponentFixture {
+  // Its lowest blue bit set: a mask marked there keeps it.
+  static constexpr iv::Pixel TableBackdrop = iv::Rgb(41, 91, 161);
   RegionColourSheets colours;
   int startY;
   int shiftLeft, shiftRight;  // oppShiftX facing left / right
@@ -28,6 +30,14 @@ struct PictureTable : OpponentFixture {
     for (const char* name : {"ボッ.WAV", "スチャッ.WAV", "バッ.WAV", "バシッ.WAV", "ズダン.WAV"}) dir.write(name, "RIFF");
     hp.sheets.fallback = &colours;
     g.c.OpponentNo = opponentNo;
+    // The right-facing set's masks keep the backdrop's lowest blue bit, so
+    // a picture masked from the wrong set shows a colour one off its own.
+    colours.otherMask = iv::Rgb(0, 0, 1);
+  }
+  // The colour a region leaves on the backdrop below, in the set given.
+  iv::Pixel Leaves(const iv::SheetSprite& r, bool otherSet) const {
+    const bool marked = otherSet && r.faced && r.kind == iv::SpriteKind::Masked;
+    return colours.shows(r, otherSet) ^ (marked ? 1u : 0u);
   }
   // Standing on his ground at x 300, the hero far off on the side he faces.
   void Face(bool facingRight) {
@@ -144,7 +154,7 @@ void RunPictureTable(PictureTable& t, const PictureCase (&cases)[N]) {
       iv::FightRecord before = t.f;
       for (int n = 1; n <= c.frames; ++n) {
         if (n == c.frames) {
-          t.g.s.PP.clear(iv::Rgb(40, 90, 160));
+          t.g.s.PP.clear(PictureTable::TableBackdrop);
           t.hp.wave.played.clear();
           before = t.f;
         }
@@ -159,7 +169,7 @@ void RunPictureTable(PictureTable& t, const PictureCase (&cases)[N]) {
       const int cx = std::clamp(want.x + want.w / 2, 0, t.g.s.PP.width() - 1);
       const int cy = std::clamp(want.y + want.h / 2, 0, t.g.s.PP.height() - 1);
       const iv::Pixel atCell = t.g.s.PP.at(cx, cy);
-      EXPECT_EQ(Find(t.g.s.PP, t.colours.shows(*e.picture, e.otherSet)), want)
+      EXPECT_EQ(Find(t.g.s.PP, t.Leaves(*e.picture, e.otherSet)), want)
           << "the cell shows " << t.colours.nameOf(atCell);
       EXPECT_EQ(t.Sounds(), c.sounds);
     }
