@@ -71,7 +71,7 @@ TEST_F(JenniferPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"victory 4", JenWon, 5, OwnSet(JenVictory[3]), OnCell(), {}},
       {"victory 5: turned for a frame", JenWon, 6, OtherSet(JenVictory[3]), OnCell(), {}},
       {"victory 6: back", JenWon, 7, OwnSet(JenVictory[3]), OnCell(), {}},
-      {"victory 7, her cry", JenWon, 8, OwnSet(JenVictory[3]), OnCell(), {"女王.WAV"}},
+      {"victory 7, her cry", JenWon, 8, OwnSet(JenVictory[3]), OnCell(), {"女王.WAV, to its end"}},
       {"time over", [](auto& t) { t.Start(FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 2; }, 1,
        OwnSet(JenWalk[2]), OnCell(), {}},
   };

@@ -70,7 +70,7 @@ TEST_F(KumeoPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"victory, second picture", KumWon, 3, KumVictoryPicture(0), OnCell(0, -20), {}},
       {"victory, ninth picture", KumWon, 10, KumVictoryPicture(1), OnCell(0, -20), {}},
       {"victory, tenth picture", KumWon, 11, KumVictoryPicture(2), OnCell(0, -20), {}},
-      {"victory, the last and his cry", KumWon, 12, KumVictoryPicture(3), OnCell(0, -50), {"ｸﾒｶﾁ.WAV"}},
+      {"victory, the last and his cry", KumWon, 12, KumVictoryPicture(3), OnCell(0, -50), {"ｸﾒｶﾁ.WAV, to its end"}},
       {"time over", [](auto& t) { t.Start(FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 3; }, 1,
        OwnSet(DorWalk[3]), OnCell(), {}},
   };

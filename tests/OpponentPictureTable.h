@@ -65,11 +65,15 @@ struct PictureTable : OpponentFixture {
     g.c.StrengthLevel = guarded ? 9 : 0;
     rnd.values = {0.0, 0.99, 0.99};  // the guard draw, then the spark's place
   }
+  // The sounds played, by name; one played to its end (holding the game)
+  // is marked so.
   std::vector<std::string> Sounds() const {
     std::vector<std::string> names;
-    for (const auto& p : hp.wave.played) names.push_back(p.path.substr(p.path.rfind('/') + 1));
+    for (const auto& p : hp.wave.played)
+      names.push_back(p.path.substr(p.path.rfind('/') + 1) + (p.wait ? ToItsEnd : ""));
     return names;
   }
+  static constexpr const char* ToItsEnd = ", to its end";
 };
 
 struct Drawn {

@@ -71,7 +71,7 @@ TEST_F(TakomatuPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"victory, second round of the dance", TakWon, 5, EitherSet(TakVictoryCycle[0]), OnCell(), {}},
       {"victory, the dance's last picture", TakWon, 13, EitherSet(TakVictoryCycle[2]), OnCell(), {}},
       {"victory, the bow", TakWon, 14, EitherSet(TakVictoryBow), OnCell(), {}},
-      {"victory, the last picture and his cry", TakWon, 15, EitherSet(TakVictoryLast), OnCell(), {"ﾀｺｶﾁ.WAV"}},
+      {"victory, the last picture and his cry", TakWon, 15, EitherSet(TakVictoryLast), OnCell(), {"ﾀｺｶﾁ.WAV, to its end"}},
       {"time over", [](auto& t) { t.Start(FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 2; }, 1,
        OwnSet(TakWalk[2]), OnCell(), {}},
   };

@@ -105,7 +105,7 @@ TEST_F(VendrelPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"victory, frame 14", VdlWon, 15, VdlVictoryRow(650), OnCell(0, -20), {}},
       {"victory, frame 15", VdlWon, 16, VdlVictoryRow(910), OnCell(0, -20), {}},
       {"victory, frame 17", VdlWon, 18, VdlVictoryRow(650), OnCell(0, -20), {}},
-      {"victory, the last and his cry", VdlWon, 19, VdlVictoryRow(650), OnCell(0, -20), {"ﾍﾞﾝｶﾁ.WAV"}},
+      {"victory, the last and his cry", VdlWon, 19, VdlVictoryRow(650), OnCell(0, -20), {"ﾍﾞﾝｶﾁ.WAV, to its end"}},
       {"time over", [](auto& t) { t.Start(FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 3; }, 1,
        OwnSet(VdlWalk[3]), OnCell(), {}},
   };

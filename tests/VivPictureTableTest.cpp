@@ -38,7 +38,9 @@ struct VivPictureTable : OpponentFixture {
   }
   std::vector<std::string> Sounds() const {
     std::vector<std::string> names;
-    for (const auto& p : hp.wave.played) names.push_back(p.path.substr(p.path.rfind('/') + 1));
+    // One played to its end, holding the game, is marked so.
+    for (const auto& p : hp.wave.played)
+      names.push_back(p.path.substr(p.path.rfind('/') + 1) + (p.wait ? ", to its end" : ""));
     return names;
   }
 };
@@ -142,7 +144,7 @@ TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"victory, second spin", Victory, 3, Fixed(MutVictorySpin[1]), AtCell, {}},
       {"victory, first still", Victory, 10, Fixed(MutVictory[0]), AtCell, {}},
       {"victory, fourth still", Victory, 13, Fixed(MutVictory[3]), AtCell, {}},
-      {"victory, her cry", Victory, 14, Fixed(MutVictory[4]), AtCell, {"ﾑﾀVIC.WAV"}},
+      {"victory, her cry", Victory, 14, Fixed(MutVictory[4]), AtCell, {"ﾑﾀVIC.WAV, to its end"}},
       {"time over", [](auto& t) { Start(t, FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 3; }, 1,
        Faced(MutWalk[3]), AtCell, {}},
   };
