@@ -1,5 +1,6 @@
 // Viv-Ivuvavu, opponent 1: a fist and a leg that stretch across the field
 // and pull back, an electric shock that stuns the hero, and her grab.
+#include "assets/MutbmpRegions.h"
 #include "opponents/OpponentParts.h"
 #include "shell/Sound.h"
 
@@ -10,47 +11,43 @@ namespace {
 enum VivMoves : i16 { StretchFist = 1, StretchLeg = 2, Shock = 3 };
 
 constexpr int CellW = 100, CellH = 130;
-// Limb strips: facing right the limb is the right-hand part of a strip that
-// ends at x 718, facing left the left-hand part of one that starts at x 0.
-constexpr int LimbH = 50, LimbStripEnd = 718, LimbGrowth = 30;
+constexpr int WalkFrames = 4;
+constexpr int LimbGrowth = 30;
 constexpr int TipW = 30, TipH = 24;
 
 struct Limb {
   const char* sound;
-  int standingCol, crouchingCol;  // body picture, rows 390/260
+  const SheetSprite& standing;  // her body
+  const SheetSprite& crouching;
   int standingDrop, crouchingDrop;  // oppShotY below oppY
-  int maskRow, picRow;              // the strip
+  // Facing right the limb is the right-hand part of a strip that ends at
+  // its right edge, facing left the left-hand part of one that starts at x 0.
+  const SheetSprite& stripRight;
+  const SheetSprite& stripLeft;
 };
-constexpr Limb kFist{"ﾆｮｷｹﾝ.WAV", 0, 200, 16, 48, 700, 650};
-constexpr Limb kLeg{"ﾆｮｷｱｼ.WAV", 100, 300, 39, 75, 800, 750};
+constexpr Limb kFist{"ﾆｮｷｹﾝ.WAV", MutFist, MutCrouchFist, 16, 48, MutFistStripR, MutFistStripL};
+constexpr Limb kLeg{"ﾆｮｷｱｼ.WAV", MutLeg, MutCrouchLeg, 39, 75, MutLegStripR, MutLegStripL};
 
-// The victory pose after its eight spinning frames, one frame a step.
-struct Still {
-  int maskX, maskY, picX, picY;
-};
-constexpr Still kVictoryStills[5] = {
-    {700, 950, 600, 950},  // oppMoveTicks 2
-    {900, 950, 800, 950},  // 3
-    {300, 780, 200, 780},  // 4
-    {929, 740, 400, 740},  // 5
-    {829, 780, 729, 780},  // 6, after her cry
-};
 constexpr int SpinFrames = 8;
 
 void VivPose(Game& g, Pose pose) {
   const FightRecord& f = g.f;
-  const int F = f.oppFacing;
+  const int x = f.oppX, y = f.oppY;
   switch (pose) {
     case Pose::Walk:
     case Pose::Rising:  // in the air the walk frame stands still
-    case Pose::Falling: Cell(g, F + 100 * f.oppWalkFrame, 130, 0); return;
+    case Pose::Falling: {
+      const int k = f.oppWalkFrame >= 0 && f.oppWalkFrame < WalkFrames ? f.oppWalkFrame : 0;
+      Region(g, MutWalk[k], x, y);
+      return;
+    }
     case Pose::Crouch:
     case Pose::Landing:
-    case Pose::RoundEndAirborne: Cell(g, F + 400, 130, 0); return;
-    case Pose::Guard: Cell(g, F + 400, 390, 260); return;
-    case Pose::Hit: Sprite(g, f.oppX, f.oppY, CellW, CellH, F + 100, 520, F, 520); return;
-    case Pose::KnockDown: Sprite(g, f.oppX, f.oppY + 80, 150, 50, F, 900, F, 850); return;
-    case Pose::RoundEndLanded: Sprite(g, f.oppX, f.oppY, CellW, CellH, 100, 950, 0, 950); return;
+    case Pose::RoundEndAirborne: Region(g, MutCrouch, x, y); return;
+    case Pose::Guard: Region(g, MutGuard, x, y); return;
+    case Pose::Hit: Region(g, MutHit, x, y); return;
+    case Pose::KnockDown: Region(g, MutKnockDown, x, y + 80); return;
+    case Pose::RoundEndLanded: Region(g, MutLanded, x, y); return;
   }
 }
 
@@ -65,10 +62,9 @@ void EndLimb(Game& g, const MoveSet& moves) {
 
 void LimbFrame(Game& g, const Limb& limb) {
   FightRecord& f = g.f;
-  const int F = f.oppFacing;
   const bool right = FacingRight(f);
   // 1. The body.
-  Cell(g, F + (f.oppCrouching == 1 ? limb.crouchingCol : limb.standingCol), 390, 260);
+  Region(g, f.oppCrouching == 1 ? limb.crouching : limb.standing, f.oppX, f.oppY);
   // 2. The first frame draws the move's length T: 4, 6, 8 or 10 frames.
   if (f.oppPoseShown == 0) {
     PlaySound(g, limb.sound, WavePlayOn);
@@ -94,8 +90,9 @@ void LimbFrame(Game& g, const Limb& limb) {
   }
   // 4. The limb, oppShiftX wide.
   const int w = f.oppShiftX;
-  const int sx = right ? LimbStripEnd - w : 0;
-  if (w >= 0) Sprite(g, f.oppShotX, f.oppShotY, w, LimbH, sx, limb.maskRow, sx, limb.picRow);
+  const SheetSprite& strip = right ? limb.stripRight : limb.stripLeft;
+  const int sx = right ? strip.x + strip.w - w : strip.x;
+  if (w >= 0) Sprite(g, f.oppShotX, f.oppShotY, w, strip.h, sx, strip.maskY, sx, strip.y);
   // 5. Its tip hits, in play-field coordinates.
   if (f.heroState == FighterHit) return;
   f.oppHitPower = 2;
@@ -124,8 +121,7 @@ void ShockFrame(Game& g) {
   }
   // 3. The two shock pictures in turn.
   f.oppShiftX = f.oppShiftX == 0 ? 1 : 0;
-  const int col = f.oppFacing + 200 + 100 * f.oppShiftX;
-  Cell(g, col, 650, 520);
+  Region(g, MutShock[f.oppShiftX], f.oppX, f.oppY);
   PlaySound(g, "BIBIBI.WAV", WavePlayOn);
   f.oppPoseShown += 1;
   f.oppHitPower = 4;
@@ -152,9 +148,7 @@ void VivMoveFrame(Game& g) {
 }
 
 void VivGrabPicture(Game& g, int step) {
-  const FightRecord& f = g.f;
-  const int F = f.oppFacing;
-  Sprite(g, f.oppX, f.oppY, CellW, CellH, F + 100 + 200 * step, 1080, F + 200 * step, 1080);
+  Region(g, MutGrab[step], g.f.oppX, g.f.oppY);
 }
 
 bool VivVictoryFrame(Game& g) {
@@ -162,7 +156,7 @@ bool VivVictoryFrame(Game& g) {
   // 1. Eight spinning frames; oppMoveStep counts them.
   if (f.oppMoveTicks <= 1) {
     f.oppShiftX = f.oppShiftX == 200 ? 0 : 200;
-    Sprite(g, f.oppX, f.oppY, CellW, CellH, 300 + f.oppShiftX, 950, 200 + f.oppShiftX, 950);
+    Region(g, MutVictorySpin[f.oppShiftX == 200 ? 0 : 1], f.oppX, f.oppY);
     f.oppMoveStep += 1;
     if (f.oppMoveStep >= SpinFrames) f.oppMoveTicks = 2;
     return false;
@@ -170,8 +164,7 @@ bool VivVictoryFrame(Game& g) {
   // 2. One still a frame; 3. the last ends the round.
   const int step = f.oppMoveTicks > 6 ? 6 : f.oppMoveTicks;
   if (step == 6) PlaySound(g, "ﾑﾀVIC.WAV", WaveWait);
-  const Still& s = kVictoryStills[step - 2];
-  Sprite(g, f.oppX, f.oppY, CellW, CellH, s.maskX, s.maskY, s.picX, s.picY);
+  Region(g, MutVictory[step - 2], f.oppX, f.oppY);
   if (step == 6) return true;
   f.oppMoveTicks += 1;
   return false;

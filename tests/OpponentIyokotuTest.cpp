@@ -161,16 +161,35 @@ TEST_F(IyokotuTest, TheSinkTakesTwelveFramesDownNineHiddenAndTwelveUpClearOfTheH
   EXPECT_EQ(f.oppHurtTop, 0);
 }
 
-TEST_F(IyokotuTest, ARandomSourceThatKeepsDrawingTheHerosPlacePutsHerOnHisFarSide) {
-  HeroAt(100, 176);
-  f.oppState = 4;
-  f.oppMoveStep = 96;
-  f.oppMoveTicks = 9;
-  rnd.rest = Picks(120, 640);  // always over the hero
-  Frame();
-  EXPECT_EQ(f.oppMoveTicks, 40);
-  EXPECT_EQ(f.oppX, 639);
-  EXPECT_TRUE(f.heroX + f.heroWidth < f.oppX);
+TEST_F(IyokotuTest, ARandomSourceThatKeepsDrawingTheHerosPlacePutsHerOnHisFarSideAfterSixtyFourDraws) {
+  struct Case {
+    int heroX;
+    int overHim;  // draws over the hero before one clear of him
+    int draws;    // the relocation's draws
+    int x;        // where she comes up
+  };
+  const Case cases[] = {
+      {100, 1000, 64, 639},  // left half: his far side is the right edge
+      {400, 1000, 64, 0},    // right half: the left edge
+      {100, 63, 64, 500},    // the sixty-fourth draw is still taken
+      {100, 0, 1, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hero at " << c.heroX << ", " << c.overHim << " draws over him");
+    HeroAt(c.heroX, 176);
+    f.oppX = 300;
+    f.oppState = 4;
+    f.oppMoveStep = 96;
+    f.oppMoveTicks = 9;
+    rnd.values.clear();
+    for (int i = 0; i < c.overHim; ++i) rnd.values.push_back(Picks(c.heroX + 20, 640));
+    rnd.values.push_back(Picks(500, 640));
+    const int before = rnd.draws;
+    Frame();
+    EXPECT_EQ(rnd.draws - before, c.draws);
+    EXPECT_EQ(f.oppMoveTicks, 40);
+    EXPECT_EQ(f.oppX, c.x);
+  }
 }
 
 TEST_F(IyokotuTest, AHitWhileSheIsHiddenShowsHerWholeAndHerHurtBoxComesBack) {

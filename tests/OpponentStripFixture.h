@@ -2,7 +2,7 @@
 // An opponent's poses as its step draws them on the painted sheets, over its
 // own stage: each frame as the frame tick composes it (without the hero),
 // then the play field round its cell cropped. Check() asks that each pose
-// shows a picture of its own; Save() writes the strip as a PNG into the
+// shows a painted picture; Save() writes the strip as a PNG into the
 // folder IRONVALE_OPPONENT_STRIPS names, when set, for review.
 #include <QImage>
 
@@ -69,16 +69,14 @@ struct OpponentStripFixture : OpponentFixture {
     f.oppShiftX = right ? p.shiftRight : p.shiftLeft;
     f.oppState = state;
   }
-  // Neighbouring poses differ, none is the bare backdrop, and no read lay
-  // outside the sheet.
+  // No pose is the bare backdrop (its painted picture is there), and no
+  // read lay outside the sheet. Which picture each pose takes, and where,
+  // the picture tables pin on the region colour sheets.
   void Check() {
     EXPECT_EQ(iv::opp::RegionsOutside(), 0) << iv::opp::FirstRegionOutside();
     iv::Surface bare(CropW, CropH);
     iv::BitBlt(bare, 0, 0, CropW, CropH, g.s.BACK, homeX - 150 + f.scrollX, homeY - 20 + f.scrollY, iv::Rop::SrcCopy);
     for (std::size_t i = 0; i < shots.size(); ++i) {
-      if (i > 0) {
-        EXPECT_NE(shots[i].pixels(), shots[i - 1].pixels()) << "pose " << i;
-      }
       int changed = 0;
       for (std::size_t p = 0; p < bare.pixels().size(); ++p) changed += shots[i].pixels()[p] != bare.pixels()[p];
       EXPECT_GT(changed, 1500) << "pose " << i;

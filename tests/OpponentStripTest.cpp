@@ -1,7 +1,7 @@
 // Strips of each built opponent's poses as its step draws them on the
 // painted sheets: walking, crouching, in the air, every move, the grab,
-// guard, hit, knock-down and the victory pose. Each pose must show a
-// picture of its own. With IRONVALE_OPPONENT_STRIPS set to a folder, each
+// guard, hit, knock-down and the victory pose. Each pose must show its
+// painted picture over the stage. With IRONVALE_OPPONENT_STRIPS set to a folder, each
 // strip is also written there as <Name>-poses.png for review (and
 // IRONVALE_OPPONENT_STRIP still names Viv-Ivuvavu's file).
 #include "fight/Shots.h"
@@ -63,7 +63,7 @@ void RiseAndBlows(OpponentStripFixture& t) {
 
 }  // namespace
 
-TEST_F(OpponentStripFixture, EveryPoseOfVivIvuvavuShowsAPictureOfItsOwn) {
+TEST_F(OpponentStripFixture, EveryPoseOfVivIvuvavuIsPaintedOverItsStage) {
   if (!Paint(1, "SEA")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
   WalkAndCrouch(*this, 4);
@@ -105,7 +105,7 @@ TEST_F(OpponentStripFixture, EveryPoseOfVivIvuvavuShowsAPictureOfItsOwn) {
   if (const char* out = std::getenv("IRONVALE_OPPONENT_STRIP")) Save(out);
 }
 
-TEST_F(OpponentStripFixture, EveryPoseOfJenniferShowsAPictureOfItsOwn) {
+TEST_F(OpponentStripFixture, EveryPoseOfJenniferIsPaintedOverItsStage) {
   if (!Paint(2, "STREET")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
   // Walk frames 0, 1, 2, then her chance frame 3.
@@ -158,7 +158,7 @@ TEST_F(OpponentStripFixture, EveryPoseOfJenniferShowsAPictureOfItsOwn) {
   SaveAs("Jennifer");
 }
 
-TEST_F(OpponentStripFixture, EveryPoseOfTakomatuShowsAPictureOfItsOwn) {
+TEST_F(OpponentStripFixture, EveryPoseOfTakomatuIsPaintedOverItsStage) {
   if (!Paint(3, "KOJO")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
   WalkAndCrouch(*this, 3);
@@ -216,7 +216,7 @@ TEST_F(OpponentStripFixture, EveryPoseOfTakomatuShowsAPictureOfItsOwn) {
   SaveAs("Takomatu");
 }
 
-TEST_F(OpponentStripFixture, EveryPoseOfKumeoShowsAPictureOfItsOwn) {
+TEST_F(OpponentStripFixture, EveryPoseOfKumeoIsPaintedOverItsStage) {
   if (!Paint(4, "TRAIN")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
   WalkAndCrouch(*this, 4);
@@ -256,7 +256,7 @@ TEST_F(OpponentStripFixture, EveryPoseOfKumeoShowsAPictureOfItsOwn) {
   SaveAs("Kumeo");
 }
 
-TEST_F(OpponentStripFixture, EveryPoseOfIyokotuShowsAPictureOfItsOwn) {
+TEST_F(OpponentStripFixture, EveryPoseOfIyokotuIsPaintedOverItsStage) {
   if (!Paint(5, "MORI")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
   WalkAndCrouch(*this, 4);
@@ -291,7 +291,7 @@ TEST_F(OpponentStripFixture, EveryPoseOfIyokotuShowsAPictureOfItsOwn) {
   SaveAs("Iyokotu");
 }
 
-TEST_F(OpponentStripFixture, EveryPoseOfVendrelShowsAPictureOfItsOwn) {
+TEST_F(OpponentStripFixture, EveryPoseOfVendrelIsPaintedOverItsStage) {
   if (!Paint(6, "TANAKA")) GTEST_SKIP() << "the painted sheets are not laid out";
   Begin(FighterNeutral, false);
   WalkAndCrouch(*this, 4);

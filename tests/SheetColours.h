@@ -13,7 +13,9 @@
 namespace ivtest {
 
 // The colour of region i of a table, in its base set or the set 529 px on.
-inline iv::Pixel RegionColour(int i, bool otherSet) { return iv::Rgb(20 + 4 * i, otherSet ? 200 : 60, 123); }
+// Blue is even, so a mask marked with the lowest blue bit shows over them as
+// over the backdrop.
+inline iv::Pixel RegionColour(int i, bool otherSet) { return iv::Rgb(20 + 4 * i, otherSet ? 200 : 60, 122); }
 
 class RegionColourSheets : public iv::SheetLoader {
  public:
@@ -35,11 +37,15 @@ class RegionColourSheets : public iv::SheetLoader {
         }
         out.fillBox(r.x + dx, r.y, r.x + dx + r.w - 1, r.y + r.h - 1, RegionColour(int(i), other));
         if (r.kind == iv::SpriteKind::Masked)
-          out.fillBox(r.maskX + dx, r.maskY, r.maskX + dx + r.w - 1, r.maskY + r.h - 1, iv::Black);
+          out.fillBox(r.maskX + dx, r.maskY, r.maskX + dx + r.w - 1, r.maskY + r.h - 1, other ? otherMask : iv::Black);
       }
     }
     return true;
   }
+
+  // The masks of the set 529 px on: black unless a test marks them (with a
+  // low bit it can tell from a backdrop whose matching bit is set).
+  iv::Pixel otherMask = iv::Black;
 
   // The colour region r shows in its base set or the other one.
   iv::Pixel shows(const iv::SheetSprite& r, bool otherSet) const {

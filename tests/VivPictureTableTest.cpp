@@ -17,7 +17,16 @@ struct VivPictureTable : OpponentFixture {
   RegionColourSheets colours{"MUTBMP", MutbmpW, MutbmpH, kMutbmpRegions, std::size(kMutbmpRegions)};
   bool right = true;
 
-  VivPictureTable() { hp.sheets.fallback = &colours; }
+  VivPictureTable() {
+    hp.sheets.fallback = &colours;
+    // Her right-facing masks keep the backdrop's lowest blue bit, so a
+    // picture masked from the wrong set shows a colour one off its own.
+    colours.otherMask = Rgb(0, 0, 1);
+  }
+  Pixel Leaves(const SheetSprite& r, bool otherSet) const {
+    const bool marked = otherSet && r.faced && r.kind == SpriteKind::Masked;
+    return colours.shows(r, otherSet) ^ (marked ? 1u : 0u);
+  }
   // The hero far off on her right or her left; her facing set follows him.
   void Face(bool facingRight) {
     right = facingRight;
@@ -29,7 +38,9 @@ struct VivPictureTable : OpponentFixture {
   }
   std::vector<std::string> Sounds() const {
     std::vector<std::string> names;
-    for (const auto& p : hp.wave.played) names.push_back(p.path.substr(p.path.rfind('/') + 1));
+    // One played to its end, holding the game, is marked so.
+    for (const auto& p : hp.wave.played)
+      names.push_back(p.path.substr(p.path.rfind('/') + 1) + (p.wait ? ", to its end" : ""));
     return names;
   }
 };
@@ -133,7 +144,7 @@ TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       {"victory, second spin", Victory, 3, Fixed(MutVictorySpin[1]), AtCell, {}},
       {"victory, first still", Victory, 10, Fixed(MutVictory[0]), AtCell, {}},
       {"victory, fourth still", Victory, 13, Fixed(MutVictory[3]), AtCell, {}},
-      {"victory, her cry", Victory, 14, Fixed(MutVictory[4]), AtCell, {"ﾑﾀVIC.WAV"}},
+      {"victory, her cry", Victory, 14, Fixed(MutVictory[4]), AtCell, {"ﾑﾀVIC.WAV, to its end"}},
       {"time over", [](auto& t) { Start(t, FighterTimeOver), t.f.oppMoveTicks = 1, t.f.oppWalkFrame = 3; }, 1,
        Faced(MutWalk[3]), AtCell, {}},
   };
@@ -148,7 +159,7 @@ TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       c.setUp(*this);
       for (int n = 1; n <= c.frames; ++n) {
         if (n == c.frames) {
-          g.s.PP.clear(Rgb(40, 90, 160));
+          g.s.PP.clear(Rgb(41, 91, 161));
           hp.wave.played.clear();
         }
         Step();
@@ -156,7 +167,7 @@ TEST_F(VivPictureTable, EveryStateDrawsItsPictureInBothFacings) {
       const VivExpect e = c.picture(facingRight);
       const Box want = c.at(f, *e.picture);
       const Pixel atCell = g.s.PP.at(want.x + want.w / 2, want.y + want.h / 2);
-      EXPECT_EQ(Find(g.s.PP, colours.shows(*e.picture, e.otherSet)), want)
+      EXPECT_EQ(Find(g.s.PP, Leaves(*e.picture, e.otherSet)), want)
           << "the cell shows " << colours.nameOf(atCell);
       EXPECT_EQ(Sounds(), c.sounds);
     }
