@@ -378,6 +378,16 @@ TEST_F(ContinueFixture, ALostBoutAboveTheFifthRowAsksForANameBeforeTheScreen) {
   EXPECT_FALSE(HiscoreEntryVisible(g));
 }
 
+// Only a score above the fifth row's asks: one equal to it goes straight
+// to the continue screen.
+TEST_F(ContinueFixture, ALostBoutLevelWithTheFifthRowAsksForNoName) {
+  g.c.Score = 299;
+  g.c.RankScore = {900, 800, 700, 600, 299};
+  LoseBout();
+  EXPECT_EQ(hp.ui.hiscoreShows, 0);
+  EXPECT_TRUE(g.t.Timer7.running());
+}
+
 // Game > Title and the answer after game over share one way back to the title.
 TEST(ContinueOrTitle, GoesBackToTheTitleClearingTheRun) {
   headless::HeadlessPlatform hp;
