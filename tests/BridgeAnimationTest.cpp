@@ -137,7 +137,13 @@ TEST_F(BridgeTest, AfterTheRiseBothFireworksRunThroughTheirBurstsAndEnd) {
   // the box of its last rise; A saves its box anew in every state.
   s[fireworkBState] = Rising;
   s[fireworkBX] = 400;
-  s[fireworkBY] = 5;
+  s[fireworkBY] = 13;
+  // rand(2) = 1: no drift at all, never to the right.
+  Tick({Draw(1, 2), Draw(0, 3), Draw(0, 15), Draw(0, 20), Draw(0, 15), Draw(0, 15)});
+  EXPECT_EQ(s[fireworkBX], 400);
+  EXPECT_EQ(s[fireworkBY], 5);
+  EXPECT_EQ(s[fireworkBState], Rising);
+  // rand(2) = 0: one to the left.
   Tick({Draw(0, 2), Draw(0, 3), Draw(0, 15), Draw(3, 20), Draw(0, 15), Draw(0, 15)});
   EXPECT_EQ(s[fireworkBX], 399);
   EXPECT_EQ(s[fireworkBY], -3);
@@ -171,6 +177,27 @@ TEST_F(BridgeTest, AfterTheRiseBothFireworksRunThroughTheirBurstsAndEnd) {
   EXPECT_EQ(s[fireworkBState], Rising);
   EXPECT_EQ(s[fireworkBX], 329);
   EXPECT_EQ(s[fireworkBY], 61);
+}
+
+// After the small burst, rand(3) picks one of the three big bursts, each
+// drawn from its own picture on the next tick.
+TEST_F(BridgeTest, EachOfTheThreeBigBurstsCanFollowTheSmallOne) {
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    s[fireworkAState] = Burst;
+    s[propY] = 350;
+    s[fireworkAY] = -11;
+    Tick({Draw(0, 3), Draw(k, 3), Draw(0, 15), Draw(0, 15), Draw(0, 15)});
+    EXPECT_EQ(s[fireworkAState], BigBurst + k);
+    Tick({Draw(0, 3), Draw(0, 15), Draw(0, 15), Draw(0, 15)});
+    const auto drawn = DrawsOf(BigBurstPic.sprite);
+    ASSERT_EQ(drawn.size(), 1u);
+    // The picture at (1294, 180 k), its mask 90 rows below, over the box.
+    EXPECT_EQ(drawn[0].sx, 1294);
+    EXPECT_EQ(drawn[0].sy, 180 * k);
+    EXPECT_EQ(drawn[0].dx, 350);
+    EXPECT_EQ(drawn[0].dy, -11);
+  }
 }
 
 TEST_F(BridgeTest, FireworkASavesItsBoxInEveryStateItDraws) {

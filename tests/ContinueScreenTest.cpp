@@ -211,6 +211,24 @@ TEST_F(ContinueFixture, GoldenFramesOfTheFadeTheCountdownAndGameOver) {
   f.box(270, 177, 100, 110, ReelC);
   f.box(280, 100, 80, 80, NumberC(0));
   ASSERT_EQ(FirstDifference(f.px), "");
+  // The third shakes him two to the right, the fourth not at all: the black
+  // box, 106 wide, takes the whole of the last picture away, its rightmost
+  // column at 371 too.
+  shake.values.insert(shake.values.end(), {0.7, 0.0, 0.0, 0.0});
+  hp.runTicks(1);
+  f.box(170 + TitleInX, 9 + TitleInY, TitleInW, TitleInH, Black);
+  f.box(168 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, TitleC);
+  f.box(270, 176, 106, 116, Black);
+  f.box(272, 176, 100, 110, ReelC);
+  f.box(280, 100, 80, 80, NumberC(0));
+  ASSERT_EQ(FirstDifference(f.px), "");
+  hp.runTicks(1);
+  f.box(168 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, Black);
+  f.box(170 + TitleInX, 10 + TitleInY, TitleInW, TitleInH, TitleC);
+  f.box(270, 176, 106, 116, Black);
+  f.box(270, 176, 100, 110, ReelC);
+  f.box(280, 100, 80, 80, NumberC(0));
+  ASSERT_EQ(FirstDifference(f.px), "");
 
   // Game over: black, the hero lying 50 lower, GAME OVER....
   shake.values.assign(400, 0.0);
@@ -282,6 +300,24 @@ TEST_F(ContinueFixture, AClickDuringTheFadeDoesNothingAndOneInTheCountdownRestar
   EXPECT_TRUE(g.t.Timer8.running());
 }
 
+// The fade is 16 ticks long and deaf to the player to its end: a click
+// after any of its first 15 ticks is ignored, one after the 16th, before
+// the countdown has drawn anything, takes the continue.
+TEST_F(ContinueFixture, AClickIsIgnoredToTheLastTickOfTheFadeAndTakenAfterIt) {
+  LoseBout();
+  for (int k = 1; k <= 15; ++k) {
+    hp.runTicks(1);
+    ClickPlayField(g);
+    ASSERT_TRUE(g.t.Timer7.running()) << "a click after fade tick " << k << " was taken";
+    ASSERT_EQ(g.c.Continues, 2) << "after fade tick " << k;
+  }
+  hp.runTicks(1);
+  ClickPlayField(g);
+  EXPECT_FALSE(g.t.Timer7.running());
+  EXPECT_EQ(g.c.Continues, 1);
+  EXPECT_TRUE(g.t.Timer8.running());
+}
+
 TEST_F(ContinueFixture, AKeyReleaseAnswersOnlyOnceTheScreenIsUp) {
   LoseBout();
   // Before the first tick the screen is not up: a release does nothing.
@@ -340,6 +376,16 @@ TEST_F(ContinueFixture, ALostBoutAboveTheFifthRowAsksForANameBeforeTheScreen) {
   EXPECT_EQ(hp.ui.hiscoreShows, 1);
   EXPECT_EQ(g.c.RankName[4], "RYO");
   EXPECT_FALSE(HiscoreEntryVisible(g));
+}
+
+// Only a score above the fifth row's asks: one equal to it goes straight
+// to the continue screen.
+TEST_F(ContinueFixture, ALostBoutLevelWithTheFifthRowAsksForNoName) {
+  g.c.Score = 299;
+  g.c.RankScore = {900, 800, 700, 600, 299};
+  LoseBout();
+  EXPECT_EQ(hp.ui.hiscoreShows, 0);
+  EXPECT_TRUE(g.t.Timer7.running());
 }
 
 // Game > Title and the answer after game over share one way back to the title.

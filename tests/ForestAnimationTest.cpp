@@ -37,6 +37,22 @@ TEST_F(ForestTest, TheFarLayerIsReadAgainstTheCamera) {
   }
 }
 
+// The waterfall from the big head's mouth, 49x89 at (443, 178), runs
+// through its frames at (750 + 49 a, 0) in the order 0, 1, 2 and round again.
+TEST_F(ForestTest, TheWaterfallRunsItsThreeFramesInOrder) {
+  for (int a : {0, 1, 2, 0, 1}) {
+    Tick(Quiet());
+    int found = 0;
+    for (const auto& t : transfers)
+      if (t.kind == stage::Transfer::Copy && t.dx == 443 && t.dy == 178 && t.w == 49 && t.h == 89) {
+        ++found;
+        EXPECT_EQ(t.sx, 750 + 49 * a);
+        EXPECT_EQ(t.sy, 0);
+      }
+    EXPECT_EQ(found, 1) << "frame " << a;
+  }
+}
+
 TEST_F(ForestTest, TheSkyInTheWindowsStaysPutOnThePlayFieldWhenTheCameraMoves) {
   if (!PaintedBack()) GTEST_SKIP() << "the painted sheets are not laid out";
   // The play field's point (px, py) shows BACK at (px + scrollX, py +

@@ -146,6 +146,15 @@ TEST_F(VivScenes, AfterTheWinEveryLineAndFigureIsWhereTheScriptPutsIt) {
   hp.platform.random = &sparks;
   int phase3 = 0;
   RunTable("viv-win", lines, draws, true, {3}, [&] {
+    // Where he stands over her, her knock-down picture (mask (0, 900)) is
+    // drawn after him: over his walk frame 1 on the last tick of phase 1,
+    // over his crouch in phase 2.
+    const SheetPoint downMask{Mut, 0, 900}, down{Mut, 0, 850};
+    if ((phaseBefore == 1 && tickBefore == 124) || phaseBefore == 2) {
+      const SheetPoint him{Dor, phaseBefore == 1 ? 100 : 400, 0};
+      EXPECT_GE(ShowsOver(him, 252, 176, 100, 110, downMask, down, 300, 240, 150, 50), 0.99)
+          << "her knock-down picture over him at phase " << phaseBefore << " tick " << tickBefore;
+    }
     if (phaseBefore != 3) return;
     if (phase3++ == 0) {
       // Over the kick where it reaches, on black above it.

@@ -81,6 +81,20 @@ TEST_F(StageTraceTest, SeaRunnersAndSpots) {
     t.masked("runners", x, 192, 193, 104, 1156, 104 * f, 963, 104 * f);
     TickAgainst(t, "runners from " + std::to_string(s.x));
   }
+  // From -180 it moves to -190, three columns still on the stage: it is
+  // saved and drawn there, not yet taken back to the right.
+  {
+    V(propX) = -180;
+    V(animFrameA) = 0;
+    Trace t;
+    t.restore("runners", 750, 0, 193, 104, -180, 192);
+    t.copy("surfers talking", 10, 190, 90, 100, 963 + 90, 208);
+    t.copy("surfer crouching", 130, 220, 60, 60, 1143 + 60, 208);
+    t.copy("lighthouse", 580, 110, 100, 60, 1143 + 100, 268);
+    t.save("runners", -190, 192, 193, 104, 750, 0);
+    t.masked("runners", -190, 192, 193, 104, 1156, 104, 963, 104);
+    TickAgainst(t, "runners at the left edge");
+  }
   // From -190 the group moves to -200, is 750 at once, saved and drawn
   // there out of sight.
   V(propX) = -190;
