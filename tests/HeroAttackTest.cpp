@@ -152,6 +152,34 @@ TEST_F(HeroAttackTest, TheProjectileChargesFiveFramesThenReleasesItsShot) {
   EXPECT_EQ(f.heroCrouching, 0);
 }
 
+TEST_F(HeroAttackTest, TheShotLeavesFromTheSideHeFaces) {
+  struct Case {
+    i16 heroX, oppX;
+    int forward;
+    i16 shotX, dir;
+  } cases[] = {{100, 560, VkRight, 100 + 130, 1}, {400, 100, VkLeft, 400 - 83, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir);
+    NewRound();
+    g.t.Timer4.stop();
+    f.heroX = c.heroX;
+    f.oppX = c.oppX;
+    StartFrames();
+    Frames(1);  // he turns to the opponent
+    Press(VkDuck);
+    Frames(1);
+    Press(VkPunch);
+    Press(c.forward);
+    ASSERT_EQ(f.heroState, HeroShot);
+    Frames(6);  // five charge frames, then the release
+    EXPECT_TRUE(g.t.Timer4.running());
+    EXPECT_EQ(f.heroShotX, c.shotX);
+    EXPECT_EQ(f.heroShotY, GroundY + 10);
+    EXPECT_EQ(f.heroShotDir, c.dir);
+    g.t.Timer2.stop();
+  }
+}
+
 TEST_F(HeroAttackTest, TheSpinKickRisesSpinsEightFramesThenFallsBack) {
   f.oppX = 600;
   f.heroCrouching = 1;

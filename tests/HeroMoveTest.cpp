@@ -89,6 +89,7 @@ TEST_F(HeroMoveTest, WalkingIntoTheOpponentIsRefusedAndLetsPunchThrow) {
 }
 
 TEST_F(HeroMoveTest, TheJumpRisesTenStepsFallsBackAndLandsOnceWithTheCameraHome) {
+  f.oppShotY = 100;  // a shot in the air keeps its place in BACK too
   StartFrames();
   Press(VkJump);
   std::vector<int> ys, scrolls;
@@ -97,6 +98,7 @@ TEST_F(HeroMoveTest, TheJumpRisesTenStepsFallsBackAndLandsOnceWithTheCameraHome)
     ys.push_back(f.heroY);
     scrolls.push_back(f.scrollY);
     ASSERT_EQ(f.oppY + f.scrollY, 176 + 20) << "frame " << i;
+    ASSERT_EQ(f.oppShotY + f.scrollY, 100 + 20) << "frame " << i;
   }
   ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -94,
                             -64, -34, -4, 26, 56, 86, 116, 146, 176, 176});

@@ -69,6 +69,18 @@ TEST_F(ShotTest, AnOpponentShotHitsTheHeroBelowHisCrouchLine) {
   }
 }
 
+TEST_F(ShotTest, AnOpponentShotLandsOnAHeroWhoseBlowWasJustShown) {
+  g.c.OpponentNo = 4;
+  NewRound();
+  f.heroLife = FullLife;
+  f.heroState = FighterPunch;
+  f.heroPoseShown = 1;  // the punch's one frame is up
+  OpponentShotAt(100 + 24, 176, -1);
+  OpponentShotTick(g);
+  HeroStep(g);
+  EXPECT_EQ(f.heroLife, FullLife - 28);
+}
+
 TEST_F(ShotTest, AHitAndAClashInTheSameTickBothTakeEffect) {
   g.c.OpponentNo = 4;
   f.oppX = 300;
@@ -97,6 +109,8 @@ TEST_F(ShotTest, EachTickTestsTheClashWithItsOwnSizes) {
   } cases[] = {
       {6, 60, true, true}, {6, 61, true, false}, {6, 71, false, false},
       {4, 70, true, true}, {4, 71, false, false},
+      // Above the hero shot: the hero tick takes the stone as 75 high, the opponent tick as 70.
+      {4, -70, true, true}, {4, -71, true, false}, {4, -75, true, false}, {4, -76, false, false},
   };
   for (const auto& c : cases) {
     for (bool heroTick : {true, false}) {
