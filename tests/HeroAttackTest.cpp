@@ -152,6 +152,24 @@ TEST_F(HeroAttackTest, TheProjectileChargesFiveFramesThenReleasesItsShot) {
   EXPECT_EQ(f.heroCrouching, 0);
 }
 
+TEST_F(HeroAttackTest, HePunchesAndKicksInTheAirToo) {
+  for (int key : {VkPunch, VkKick}) {
+    SCOPED_TRACE(key);
+    NewRound();
+    f.oppX = 560;
+    StartFrames();
+    Press(VkJump);
+    Frames(3);
+    ASSERT_EQ(f.heroJumpPhase, JumpRising);
+    Press(key);
+    EXPECT_EQ(f.heroState, key == VkPunch ? FighterPunch : FighterKick);
+    hp.wave.played.clear();
+    Frames(1);
+    EXPECT_EQ(Played("ボッ.WAV"), 1);
+    g.t.Timer2.stop();
+  }
+}
+
 TEST_F(HeroAttackTest, TheShotLeavesFromTheSideHeFaces) {
   struct Case {
     i16 heroX, oppX;

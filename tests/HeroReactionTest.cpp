@@ -42,6 +42,38 @@ TEST_F(HeroReactionTest, GuardingHalvesThePowerAndCleanHitsCostSevenLifeAPoint) 
   }
 }
 
+TEST_F(HeroReactionTest, HisLifeBarIsRedFrom56ThenHisLifeInYellowUpTo280) {
+  constexpr Pixel Panel = Rgb(1, 2, 3);
+  struct Case {
+    const char* what;
+    bool guard;
+    i16 streak, yellowFrom;
+  } cases[] = {{"clean hit", false, 0, 280 - 196}, {"guard", true, 0, 280 - 222}, {"knock-down", false, 5, 280 - 196}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewRound();
+    g.s.Picture1.clear(Panel);
+    f.heroLife = FullLife;
+    f.heroHitStreak = c.streak;
+    f.heldKey = c.guard ? i16(VkLeft) : 0;
+    Hit(4);
+    HeroStep(g);
+    for (int y : {22, 33, 44}) {
+      SCOPED_TRACE(y);
+      EXPECT_EQ(g.s.Picture1.at(55, y), Panel);
+      EXPECT_EQ(g.s.Picture1.at(56, y), QBColor(12));
+      EXPECT_EQ(g.s.Picture1.at(c.yellowFrom - 1, y), QBColor(12));
+      EXPECT_EQ(g.s.Picture1.at(c.yellowFrom, y), QBColor(14));
+      EXPECT_EQ(g.s.Picture1.at(280, y), QBColor(14));
+      EXPECT_EQ(g.s.Picture1.at(281, y), Panel);
+    }
+    for (int x : {56, 200, 280}) {
+      EXPECT_EQ(g.s.Picture1.at(x, 21), Panel);
+      EXPECT_EQ(g.s.Picture1.at(x, 45), Panel);
+    }
+  }
+}
+
 TEST_F(HeroReactionTest, NoGuardWhileShockedOrInTheFramesOfAMove) {
   struct Case {
     i16 shocked, moveTicks;
