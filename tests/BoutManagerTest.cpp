@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fight/BoutManager.h"
 #include "fight/StatusPanel.h"
 #include "frontend/Story.h"
@@ -127,6 +129,31 @@ TEST_F(BoutFixture, RoundBuildPaintsBothFightersIntoBackUntilFight) {
   ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer8.running(); }, 5000));
   // FIGHT puts the clean stage back.
   EXPECT_EQ(g.s.BACK.at(100 + 70 + 50, 176 + 20 + 50), g.sheets.get("SEA").at(220, 246));
+}
+
+// Viv-Ivuvavu's shadow, her 100 x 13 strip at (411, 525), lies in BACK at
+// her start x plus the camera's, on row 296.
+TEST_F(BoutFixture, RoundBuildPaintsTheOpponentsShadowIntoBackAtItsPlace) {
+  constexpr Pixel White = Rgb(255, 255, 255);
+  g.sheets.get("SEA").clear(White);
+  Surface& mut = g.sheets.get("MUTBMP");
+  mut.clear(White);
+  mut.fillBox(0, 0, 99, 129, Black);  // her cell, drawn through a white mask: nothing
+  mut.fillBox(411, 525, 510, 537, Black);
+  g.modeSelect.gameType = GameFreeBattle;
+  g.f.roundNumber = 1;
+  AdvanceBout(g);
+  int x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;
+  for (int y = 0; y < g.s.BACK.height(); ++y)
+    for (int x = 400; x < g.s.BACK.width(); ++x)
+      if (g.s.BACK.at(x, y) == Black) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  EXPECT_EQ(x0, 450 + 70);
+  EXPECT_EQ(x1, 450 + 70 + 99);
+  EXPECT_EQ(y0, 296);
+  EXPECT_EQ(y1, 296 + 12);
 }
 
 TEST_F(BoutFixture, NextOpponentDrawsOnlyThoseNotYetBeaten) {
