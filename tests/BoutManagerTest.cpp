@@ -156,6 +156,23 @@ TEST_F(BoutFixture, RoundBuildPaintsTheOpponentsShadowIntoBackAtItsPlace) {
   EXPECT_EQ(y1, 296 + 12);
 }
 
+// A lost bout asks for a name only for a score above the fifth row's.
+TEST_F(BoutFixture, ALostBoutAsksForANameOnlyAboveTheFifthRow) {
+  struct Case {
+    i16 score;
+    int shows;
+  } cases[] = {{299, 0}, {300, 0}, {301, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    g.t.Timer7.stop();
+    hp.ui.hiscoreShows = 0;
+    g.c.Score = c.score;
+    g.c.RankScore = {900, 800, 700, 600, 300};
+    ASSERT_EQ(int(Decide(0, 2, 3)), int(Outcome::Lost));
+    EXPECT_EQ(hp.ui.hiscoreShows, c.shows);
+  }
+}
+
 TEST_F(BoutFixture, NextOpponentDrawsOnlyThoseNotYetBeaten) {
   struct Case {
     std::vector<int> beaten;

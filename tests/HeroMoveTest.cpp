@@ -118,6 +118,46 @@ TEST_F(HeroMoveTest, AJumpIntoTheOpponentIsPushedAwayFromItsCentre) {
   EXPECT_EQ(f.heroX, 100);
 }
 
+// Rising, the push tests the box of the step to come, 30 px higher: an
+// opponent in the air whose feet that box just touches pushes him back.
+TEST_F(HeroMoveTest, ARisingJumpIsPushedByWhatItsNextStepWouldTouch) {
+  struct Case {
+    i16 oppY;
+    i16 heroX;
+  } cases[] = {{116 - 130, 100}, {116 - 131, 116}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.oppY);
+    NewRound();
+    f.oppX = 190;
+    f.oppY = c.oppY;
+    f.oppHeight = 130;
+    f.heroX = 100;
+    f.heroY = 176;
+    f.heroJumpPhase = JumpRising;
+    f.heldKey = VkRight;
+    HeroStep(g);
+    EXPECT_EQ(f.heroY, 146);
+    EXPECT_EQ(f.heroX, c.heroX);
+  }
+}
+
+// Standing on the opponent's x he faces left.
+TEST_F(HeroMoveTest, OnTheOpponentsXHeFacesLeft) {
+  struct Case {
+    i16 oppX;
+    i16 facing;
+  } cases[] = {{301, 0}, {300, FacingOffset}, {299, FacingOffset}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.oppX);
+    NewRound();
+    f.heroX = 300;
+    f.oppX = c.oppX;
+    f.oppY = -300;  // out of reach
+    HeroStep(g);
+    EXPECT_EQ(f.heroFacing, c.facing);
+  }
+}
+
 TEST_F(HeroMoveTest, AtTheLeftEdgeThePushApartGoesEitherWayByChance) {
   struct Case {
     double r;
