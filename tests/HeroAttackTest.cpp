@@ -170,6 +170,29 @@ TEST_F(HeroAttackTest, HePunchesAndKicksInTheAirToo) {
   }
 }
 
+// The charge's aura grows round (heroX + 50, heroY + 50) with a radius of
+// 30 x step x step: 120 on the third frame, 270 on the fourth.
+TEST_F(HeroAttackTest, TheChargesAuraGrowsWithTheSquareOfItsStep) {
+  struct Case {
+    i16 step;
+    int radius;
+  } cases[] = {{2, 120}, {3, 270}};
+  g.c.FlashMode = 2;  // yellow
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    NewRound();
+    f.oppX = 560;
+    f.heroState = HeroShot;
+    f.heroMoveStep = c.step;
+    f.heroCrouching = 1;
+    g.s.PP.clear(Black);
+    HeroStep(g);
+    const int cx = 100 + 50, cy = GroundY + 50;
+    EXPECT_EQ(g.s.PP.at(cx + c.radius, cy), QBColor(14));
+    EXPECT_NE(g.s.PP.at(cx + c.radius + 1, cy), QBColor(14));
+  }
+}
+
 TEST_F(HeroAttackTest, TheShotLeavesFromTheSideHeFaces) {
   struct Case {
     i16 heroX, oppX;
