@@ -125,6 +125,41 @@ TEST_F(HeroAttackTest, TheProjectileIsRefusedWhileAShotFlies) {
   EXPECT_EQ(f.heroState, FighterPunch);
 }
 
+// Only the projectile waits for the shot: the spins start while one flies.
+TEST_F(HeroAttackTest, TheSpinsStartWhileAShotFlies) {
+  struct Case {
+    int attackKey, secondKey;
+    i16 state;
+  } cases[] = {{VkKick, VkLeft, HeroSpinKick}, {VkPunch, VkJump, HeroRisingSpin}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    NewRound();
+    f.oppX = 560;
+    g.t.Timer4.start(g.c.HeroShotIntervalMs);
+    StartFrames();
+    Press(VkDuck);
+    Frames(1);
+    Press(c.attackKey);
+    Press(c.secondKey);
+    EXPECT_EQ(f.heroState, c.state);
+    g.t.Timer2.stop();
+    Release(c.secondKey);
+    Release(VkDuck);
+  }
+}
+
+// Punch while touching throws, crouching or standing.
+TEST_F(HeroAttackTest, PunchWhileTouchingThrowsFromACrouchToo) {
+  for (bool crouching : {false, true}) {
+    SCOPED_TRACE(crouching);
+    NewRound();
+    f.heroTouching = 1;
+    f.heroCrouching = crouching ? 1 : 0;
+    Press(VkPunch);
+    EXPECT_EQ(f.heroState, HeroThrow);
+  }
+}
+
 TEST_F(HeroAttackTest, TheProjectileChargesFiveFramesThenReleasesItsShot) {
   f.oppX = 560;
   StartFrames();
