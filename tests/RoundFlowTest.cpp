@@ -99,6 +99,9 @@ TEST_F(RoundFlowFixture, VsIntroFacesStopFacingEachOtherAndTheBurstIsWipedWithWh
   EXPECT_EQ(at(219, 279), HeroFace);
   EXPECT_EQ(at(583, 50), OppFace);
   EXPECT_EQ(at(420, 279), OppFace);
+  // Nothing of either face beyond its 200 x 230.
+  for (auto [x, y] : {std::pair{55, 50}, {56, 49}, {56, 280}}) EXPECT_NE(at(x, y), HeroFace) << x << ", " << y;
+  for (auto [x, y] : {std::pair{584, 50}, {583, 49}, {583, 280}}) EXPECT_NE(at(x, y), OppFace) << x << ", " << y;
   for (auto [x, y] : {std::pair{220, 50}, {419, 279}, {300, 150}})
     EXPECT_EQ(at(x, y), g.s.BACK.at(x + g.f.scrollX, y + g.f.scrollY));
 }
@@ -292,11 +295,15 @@ TEST_F(RoundFlowFixture, EachResultsBannerComesToRestAtItsPlace) {
     trace.clear();
     g.f.roundNumber = 1;
     g.f.heroLife = 0;  // no tally
+    g.f.roundTime = 0;
     HandOver(c.flow);
     RunUntil([&] { return trace.size() == 5; });
-    g.t.Timer8.stop();
     ASSERT_EQ(trace.back().bannerY, 80);
     EXPECT_EQ(ivtest::Find(g.s.PP, BannerColour), (ivtest::Box{c.x, 80, c.w, 80}));
+    // On its way out each step puts back the whole band it stood on.
+    RunUntil([&] { return g.f.bannerY == 48; });
+    g.t.Timer8.stop();
+    EXPECT_EQ(ivtest::Find(g.s.PP, BannerColour), (ivtest::Box{c.x, 48, c.w, 80}));
   }
 }
 
@@ -346,4 +353,24 @@ TEST_F(RoundFlowFixture, TheBoutsLostRoundLeavesItsLastFrameUp) {
   RunUntil([&] { return !g.t.Timer8.running(); });
   ASSERT_EQ(g.f.roundNumber, 3);
   EXPECT_EQ(g.s.PP.at(300, 250), Marker);
+}
+
+// FIGHT!, 300 x 80, is shown at (170, 64) while its voice plays, and the
+// field under it is put back for the first frame.
+TEST_F(RoundFlowFixture, FightIsShownAtItsPlaceThenWiped) {
+  constexpr Pixel FightColour = Rgb(250, 1, 9);
+  Surface& moji = g.sheets.get("MOJI");
+  moji.fillBox(0, 136, 299, 215, FightColour);
+  moji.fillBox(0, 216, 299, 295, Black);
+  g.f.roundNumber = 2;
+  g.f.heroRoundWins = 1;
+  AdvanceBout(g);
+  RunUntil([&] { return !g.t.Timer8.running(); });
+  ASSERT_EQ(Sounds().back(), "FIGHT.WAV");
+  // Nothing has shown the field since.
+  Surface shown(g.s.PP.width(), g.s.PP.height());
+  shown.pixels() = g.s.PP.shown();
+  EXPECT_EQ(ivtest::Find(shown, FightColour), (ivtest::Box{170, 64, 300, 80}));
+  for (auto [x, y] : {std::pair{170, 64}, {469, 143}})
+    EXPECT_EQ(g.s.PP.at(x, y), g.s.BACK.at(x + g.f.scrollX, y + g.f.scrollY)) << x << ", " << y;
 }
