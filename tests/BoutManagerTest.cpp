@@ -122,6 +122,17 @@ TEST_F(BoutFixture, RoundBuildPaintsBothFightersIntoBackUntilFight) {
   // In BACK at their places plus the camera, and so on the field.
   EXPECT_EQ(g.s.BACK.at(100 + 70 + 50, 176 + 20 + 50), HeroColour);
   EXPECT_EQ(g.s.BACK.at(450 + 70 + 50, 156 + 20 + 60), OppColour);
+  // Each the whole of its cell, 100 x 110 and 100 x 130, and no further.
+  EXPECT_EQ(g.s.BACK.at(170, 196), HeroColour);
+  EXPECT_EQ(g.s.BACK.at(269, 305), HeroColour);
+  EXPECT_NE(g.s.BACK.at(169, 196), HeroColour);
+  EXPECT_NE(g.s.BACK.at(270, 305), HeroColour);
+  EXPECT_NE(g.s.BACK.at(170, 195), HeroColour);
+  EXPECT_EQ(g.s.BACK.at(520, 176), OppColour);
+  EXPECT_EQ(g.s.BACK.at(619, 305), OppColour);
+  EXPECT_NE(g.s.BACK.at(519, 176), OppColour);
+  EXPECT_NE(g.s.BACK.at(620, 305), OppColour);
+  EXPECT_NE(g.s.BACK.at(520, 175), OppColour);
   EXPECT_EQ(g.s.PP.shown()[(176 + 50) * 616 + 150], HeroColour);
   EXPECT_EQ(g.f.oppY, 156);
   EXPECT_EQ(g.f.oppHeight, 130);
@@ -170,6 +181,33 @@ TEST_F(BoutFixture, ALostBoutAsksForANameOnlyAboveTheFifthRow) {
     g.c.RankScore = {900, 800, 700, 600, 300};
     ASSERT_EQ(int(Decide(0, 2, 3)), int(Outcome::Lost));
     EXPECT_EQ(hp.ui.hiscoreShows, c.shows);
+  }
+}
+
+// The sea's and the street's round build copy their sign's clean picture,
+// 193 x 104 and 162 x 100 from row 192, over its place at (750, 0).
+TEST_F(BoutFixture, RoundBuildPutsTheSignsCleanPictureInPlace) {
+  struct Case {
+    i16 stage;
+    const char* sheet;
+    int w, h;
+  } cases[] = {{1, "SEA", 193, 104}, {2, "STREET", 162, 100}};
+  auto coded = [](int x, int y) { return Rgb(x & 255, y & 255, 7 + (x >> 8)); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    Surface& sheet = g.sheets.get(c.sheet);
+    for (int y = 0; y < sheet.height(); ++y)
+      for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, coded(x, y));
+    g.modeSelect.gameType = GameFreeBattle;
+    g.c.StageNo = c.stage;
+    g.f.roundNumber = 1;
+    g.t.Timer8.stop();
+    AdvanceBout(g);
+    const Surface& back = g.s.BACK;
+    for (auto [x, y] : {std::pair{750, 0}, {750 + c.w - 1, 0}, {750, c.h - 1}, {750 + c.w - 1, c.h - 1}})
+      EXPECT_EQ(back.at(x, y), coded(x, y + 192)) << x << ", " << y;
+    for (auto [x, y] : {std::pair{749, 0}, {750 + c.w, 0}, {750, c.h}, {750 + c.w - 1, c.h}})
+      EXPECT_EQ(back.at(x, y), coded(x, y)) << x << ", " << y;
   }
 }
 

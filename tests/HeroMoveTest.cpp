@@ -141,6 +141,33 @@ TEST_F(HeroMoveTest, ARisingJumpIsPushedByWhatItsNextStepWouldTouch) {
   }
 }
 
+// Falling, the camera does not follow him, however near its margin.
+TEST_F(HeroMoveTest, TheCameraDoesNotFollowAFall) {
+  for (int key : {VkRight, VkLeft}) {
+    SCOPED_TRACE(key);
+    NewRound();
+    f.heroX = key == VkRight ? 400 : 150;
+    f.oppX = key == VkRight ? 0 : 560;
+    f.heroY = 56;
+    f.heroJumpPhase = JumpFalling;
+    f.heldKey = i16(key);
+    HeroStep(g);
+    EXPECT_EQ(f.heroX, key == VkRight ? 416 : 134);
+    EXPECT_EQ(f.scrollX, 70);
+  }
+}
+
+// Duck crouches only on the ground.
+TEST_F(HeroMoveTest, DuckInTheAirDoesNotCrouch) {
+  StartFrames();
+  Press(VkJump);
+  Frames(2);
+  Press(VkDuck);
+  EXPECT_EQ(f.heroCrouching, 0);
+  Frames(1);
+  EXPECT_EQ(f.heroHurtTop, 0);
+}
+
 // Standing on the opponent's x he faces left.
 TEST_F(HeroMoveTest, OnTheOpponentsXHeFacesLeft) {
   struct Case {

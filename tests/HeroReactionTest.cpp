@@ -93,6 +93,17 @@ TEST_F(HeroReactionTest, NoGuardWhileShockedOrInTheFramesOfAMove) {
 
 // A round decided in the middle of one of his moves: the next round's
 // FIGHT gives him his guard back, and his first knock-down takes life.
+// The shock's no-guard lasts until his next neutral frame.
+TEST_F(HeroReactionTest, AfterAShockANeutralFrameGivesHimHisGuardBack) {
+  f.heroLife = FullLife;
+  f.heroShocked = 1;
+  HeroStep(g);  // neutral
+  f.heldKey = VkLeft;
+  Hit(2);
+  HeroStep(g);
+  EXPECT_EQ(f.heroLife, FullLife) << "he guards it";
+}
+
 TEST_F(HeroReactionTest, AMoveCutShortByTheRoundsEndDoesNotCarryIntoTheNext) {
   f.heroState = HeroSpinKick;
   f.heroMoveTicks = 5;

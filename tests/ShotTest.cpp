@@ -93,10 +93,17 @@ TEST_F(ShotTest, AHitAndAClashInTheSameTickBothTakeEffect) {
 }
 
 TEST_F(ShotTest, OpponentsWithoutAShotLeaveTimer5Idle) {
-  g.c.OpponentNo = 2;
-  OpponentShotAt(300, 100, -1);
-  OpponentShotTick(g);
-  EXPECT_EQ(f.oppShotX, 300);
+  for (i16 opponent : {i16(1), i16(2), i16(5)}) {
+    SCOPED_TRACE(opponent);
+    g.c.OpponentNo = opponent;
+    g.s.PP.clear(Black);
+    OpponentShotAt(300, 100, -1);
+    OpponentShotTick(g);
+    EXPECT_EQ(f.oppShotX, 300);
+    int drawn = 0;
+    for (Pixel p : g.s.PP.pixels()) drawn += p != Black;
+    EXPECT_EQ(drawn, 0);
+  }
 }
 
 TEST_F(ShotTest, EachTickTestsTheClashWithItsOwnSizes) {
