@@ -50,6 +50,25 @@ TEST_F(ShotTest, AHeroShotThatHitsStopsWhereItIsAndPutsTheOpponentIntoItsHit) {
   EXPECT_EQ(f.heroShotX, 450 - 63);
 }
 
+TEST_F(ShotTest, AHeroShotHitsTheOpponentBelowHerCrouchLine) {
+  struct Case {
+    i16 hurtTop, shotY;
+    bool hit;
+  } cases[] = {{0, 156 - 70, true}, {40, 156 + 40 - 70, true}, {40, 156 + 40 - 71, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shotY);
+    f.oppState = FighterNeutral;
+    f.oppX = 450;
+    f.oppY = 156;
+    f.oppHurtTop = c.hurtTop;
+    HeroShotAt(450 - 63 - 24, c.shotY, 1);
+    HeroShotTick(g);
+    EXPECT_EQ(f.oppState, c.hit ? FighterHit : FighterNeutral);
+    EXPECT_EQ(g.t.Timer4.running(), !c.hit);
+    g.t.Timer4.stop();
+  }
+}
+
 TEST_F(ShotTest, AnOpponentShotHitsTheHeroBelowHisCrouchLine) {
   struct Case {
     i16 hurtTop, shotY;
