@@ -74,6 +74,8 @@ TEST_F(RoundFlowFixture, FirstRoundFromTheVsIntroToFight) {
   EXPECT_EQ(g.c.BgmFile, g.c.BgmTable[2]);  // stage 1's music
   EXPECT_EQ(g.c.BgmLoopOn, 1);
   EXPECT_EQ(g.c.ScreenMode, ModeFight);
+  ASSERT_FALSE(hp.ui.pointers.empty());
+  EXPECT_EQ(hp.ui.pointers.back(), (std::pair<std::string, std::string>{"PP", "Image2"}));
   for (auto item : SwitchedMenuItems) EXPECT_TRUE((g.menu.*item).enabled);
   EXPECT_EQ(g.f.roundTime, 99);
   EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "99");

@@ -94,6 +94,12 @@ TEST_F(PainterFixture, BonusLinesShowTheFigureEqualsTenTimesIt) {
       EXPECT_EQ(ReadDigits(g.s.PP, 309, y, 2, 23, BigColour), first);
       EXPECT_EQ(ReadDigits(g.s.PP, 449, y, 3, 23, BigColour), second);
       EXPECT_EQ(g.s.PP.at(429 + 5, y + 9 + 5), EqualsColour);
+      // The 20 x 17 sign from (429, y + 9), and not a column or row beyond.
+      EXPECT_EQ(g.s.PP.at(429, y + 9), EqualsColour);
+      EXPECT_EQ(g.s.PP.at(448, y + 25), EqualsColour);
+      EXPECT_NE(g.s.PP.at(428, y + 9), EqualsColour);
+      EXPECT_NE(g.s.PP.at(429, y + 8), EqualsColour);
+      EXPECT_NE(g.s.PP.at(448, y + 26), EqualsColour);
     }
   }
 }
