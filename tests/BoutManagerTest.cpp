@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fight/BoutManager.h"
 #include "fight/StatusPanel.h"
 #include "frontend/Story.h"
@@ -120,6 +122,17 @@ TEST_F(BoutFixture, RoundBuildPaintsBothFightersIntoBackUntilFight) {
   // In BACK at their places plus the camera, and so on the field.
   EXPECT_EQ(g.s.BACK.at(100 + 70 + 50, 176 + 20 + 50), HeroColour);
   EXPECT_EQ(g.s.BACK.at(450 + 70 + 50, 156 + 20 + 60), OppColour);
+  // Each the whole of its cell, 100 x 110 and 100 x 130, and no further.
+  EXPECT_EQ(g.s.BACK.at(170, 196), HeroColour);
+  EXPECT_EQ(g.s.BACK.at(269, 305), HeroColour);
+  EXPECT_NE(g.s.BACK.at(169, 196), HeroColour);
+  EXPECT_NE(g.s.BACK.at(270, 305), HeroColour);
+  EXPECT_NE(g.s.BACK.at(170, 195), HeroColour);
+  EXPECT_EQ(g.s.BACK.at(520, 176), OppColour);
+  EXPECT_EQ(g.s.BACK.at(619, 305), OppColour);
+  EXPECT_NE(g.s.BACK.at(519, 176), OppColour);
+  EXPECT_NE(g.s.BACK.at(620, 305), OppColour);
+  EXPECT_NE(g.s.BACK.at(520, 175), OppColour);
   EXPECT_EQ(g.s.PP.shown()[(176 + 50) * 616 + 150], HeroColour);
   EXPECT_EQ(g.f.oppY, 156);
   EXPECT_EQ(g.f.oppHeight, 130);
@@ -127,6 +140,75 @@ TEST_F(BoutFixture, RoundBuildPaintsBothFightersIntoBackUntilFight) {
   ASSERT_TRUE(hp.runUntil([&] { return !g.t.Timer8.running(); }, 5000));
   // FIGHT puts the clean stage back.
   EXPECT_EQ(g.s.BACK.at(100 + 70 + 50, 176 + 20 + 50), g.sheets.get("SEA").at(220, 246));
+}
+
+// Viv-Ivuvavu's shadow, her 100 x 13 strip at (411, 525), lies in BACK at
+// her start x plus the camera's, on row 296.
+TEST_F(BoutFixture, RoundBuildPaintsTheOpponentsShadowIntoBackAtItsPlace) {
+  constexpr Pixel White = Rgb(255, 255, 255);
+  g.sheets.get("SEA").clear(White);
+  Surface& mut = g.sheets.get("MUTBMP");
+  mut.clear(White);
+  mut.fillBox(0, 0, 99, 129, Black);  // her cell, drawn through a white mask: nothing
+  mut.fillBox(411, 525, 510, 537, Black);
+  g.modeSelect.gameType = GameFreeBattle;
+  g.f.roundNumber = 1;
+  AdvanceBout(g);
+  int x0 = 9999, y0 = 9999, x1 = -1, y1 = -1;
+  for (int y = 0; y < g.s.BACK.height(); ++y)
+    for (int x = 400; x < g.s.BACK.width(); ++x)
+      if (g.s.BACK.at(x, y) == Black) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  EXPECT_EQ(x0, 450 + 70);
+  EXPECT_EQ(x1, 450 + 70 + 99);
+  EXPECT_EQ(y0, 296);
+  EXPECT_EQ(y1, 296 + 12);
+}
+
+// A lost bout asks for a name only for a score above the fifth row's.
+TEST_F(BoutFixture, ALostBoutAsksForANameOnlyAboveTheFifthRow) {
+  struct Case {
+    i16 score;
+    int shows;
+  } cases[] = {{299, 0}, {300, 0}, {301, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    g.t.Timer7.stop();
+    hp.ui.hiscoreShows = 0;
+    g.c.Score = c.score;
+    g.c.RankScore = {900, 800, 700, 600, 300};
+    ASSERT_EQ(int(Decide(0, 2, 3)), int(Outcome::Lost));
+    EXPECT_EQ(hp.ui.hiscoreShows, c.shows);
+  }
+}
+
+// The sea's and the street's round build copy their sign's clean picture,
+// 193 x 104 and 162 x 100 from row 192, over its place at (750, 0).
+TEST_F(BoutFixture, RoundBuildPutsTheSignsCleanPictureInPlace) {
+  struct Case {
+    i16 stage;
+    const char* sheet;
+    int w, h;
+  } cases[] = {{1, "SEA", 193, 104}, {2, "STREET", 162, 100}};
+  auto coded = [](int x, int y) { return Rgb(x & 255, y & 255, 7 + (x >> 8)); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    Surface& sheet = g.sheets.get(c.sheet);
+    for (int y = 0; y < sheet.height(); ++y)
+      for (int x = 0; x < sheet.width(); ++x) sheet.set(x, y, coded(x, y));
+    g.modeSelect.gameType = GameFreeBattle;
+    g.c.StageNo = c.stage;
+    g.f.roundNumber = 1;
+    g.t.Timer8.stop();
+    AdvanceBout(g);
+    const Surface& back = g.s.BACK;
+    for (auto [x, y] : {std::pair{750, 0}, {750 + c.w - 1, 0}, {750, c.h - 1}, {750 + c.w - 1, c.h - 1}})
+      EXPECT_EQ(back.at(x, y), coded(x, y + 192)) << x << ", " << y;
+    for (auto [x, y] : {std::pair{749, 0}, {750 + c.w, 0}, {750, c.h}, {750 + c.w - 1, c.h}})
+      EXPECT_EQ(back.at(x, y), coded(x, y)) << x << ", " << y;
+  }
 }
 
 TEST_F(BoutFixture, NextOpponentDrawsOnlyThoseNotYetBeaten) {

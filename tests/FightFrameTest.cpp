@@ -1,5 +1,6 @@
 // The frame's drawing pieces (the opponent's charge aura in every flash
 // style, the shadow and its strip) and the key handlers' routing by screen.
+#include "assets/JenbmpRegions.h"
 #include "frontend/FrontState.h"
 #include "tests/FightFixture.h"
 
@@ -181,6 +182,29 @@ TEST_F(FightFrameTest, KeyUpsDoNothingWhileTheTitleOrTheEndingShows) {
   g.title.endingShown = 0;
   Release(VkRight);
   EXPECT_EQ(f.heldKey, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the two overlap the opponent stands in front: she is drawn second.
+TEST_F(FightFrameTest, TheOpponentIsDrawnOverTheHero) {
+  constexpr Pixel HeroColour = Rgb(200, 1, 1), OppColour = Rgb(1, 1, 200);
+  auto paint = [](Surface& sheet, const SheetSprite& r, Pixel colour) {
+    sheet.fillBox(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1, colour);
+    sheet.fillBox(r.maskX, r.maskY, r.maskX + r.w - 1, r.maskY + r.h - 1, Black);
+  };
+  for (const SheetSprite& r : DorWalk) paint(g.sheets.get("DORBMP"), r, HeroColour);
+  for (const SheetSprite& r : JenWalk) paint(g.sheets.get("JENBMP"), r, OppColour);
+  g.c.StrengthLevel = 0;  // she neither approaches nor attacks
+  f.oppPlan = 0;
+  f.oppPlanLength = 32767;
+  f.heroX = 300;
+  f.oppX = 330;
+  FrameTick(g);
+  EXPECT_EQ(g.s.PP.at(310, 240), HeroColour);
+  EXPECT_EQ(g.s.PP.at(360, 240), OppColour);
 }
 
 }  // namespace

@@ -125,6 +125,41 @@ TEST_F(HeroAttackTest, TheProjectileIsRefusedWhileAShotFlies) {
   EXPECT_EQ(f.heroState, FighterPunch);
 }
 
+// Only the projectile waits for the shot: the spins start while one flies.
+TEST_F(HeroAttackTest, TheSpinsStartWhileAShotFlies) {
+  struct Case {
+    int attackKey, secondKey;
+    i16 state;
+  } cases[] = {{VkKick, VkLeft, HeroSpinKick}, {VkPunch, VkJump, HeroRisingSpin}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    NewRound();
+    f.oppX = 560;
+    g.t.Timer4.start(g.c.HeroShotIntervalMs);
+    StartFrames();
+    Press(VkDuck);
+    Frames(1);
+    Press(c.attackKey);
+    Press(c.secondKey);
+    EXPECT_EQ(f.heroState, c.state);
+    g.t.Timer2.stop();
+    Release(c.secondKey);
+    Release(VkDuck);
+  }
+}
+
+// Punch while touching throws, crouching or standing.
+TEST_F(HeroAttackTest, PunchWhileTouchingThrowsFromACrouchToo) {
+  for (bool crouching : {false, true}) {
+    SCOPED_TRACE(crouching);
+    NewRound();
+    f.heroTouching = 1;
+    f.heroCrouching = crouching ? 1 : 0;
+    Press(VkPunch);
+    EXPECT_EQ(f.heroState, HeroThrow);
+  }
+}
+
 TEST_F(HeroAttackTest, TheProjectileChargesFiveFramesThenReleasesItsShot) {
   f.oppX = 560;
   StartFrames();
@@ -150,6 +185,75 @@ TEST_F(HeroAttackTest, TheProjectileChargesFiveFramesThenReleasesItsShot) {
   Frames(1);  // move end; the forward key held ends the crouch there
   EXPECT_EQ(f.heroState, FighterNeutral);
   EXPECT_EQ(f.heroCrouching, 0);
+}
+
+TEST_F(HeroAttackTest, HePunchesAndKicksInTheAirToo) {
+  for (int key : {VkPunch, VkKick}) {
+    SCOPED_TRACE(key);
+    NewRound();
+    f.oppX = 560;
+    StartFrames();
+    Press(VkJump);
+    Frames(3);
+    ASSERT_EQ(f.heroJumpPhase, JumpRising);
+    Press(key);
+    EXPECT_EQ(f.heroState, key == VkPunch ? FighterPunch : FighterKick);
+    hp.wave.played.clear();
+    Frames(1);
+    EXPECT_EQ(Played("ボッ.WAV"), 1);
+    g.t.Timer2.stop();
+  }
+}
+
+// The charge's aura grows round (heroX + 50, heroY + 50) with a radius of
+// 30 x step x step: 120 on the third frame, 270 on the fourth.
+TEST_F(HeroAttackTest, TheChargesAuraGrowsWithTheSquareOfItsStep) {
+  struct Case {
+    i16 step;
+    int radius;
+  } cases[] = {{2, 120}, {3, 270}};
+  g.c.FlashMode = 2;  // yellow
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    NewRound();
+    f.oppX = 560;
+    f.heroState = HeroShot;
+    f.heroMoveStep = c.step;
+    f.heroCrouching = 1;
+    g.s.PP.clear(Black);
+    HeroStep(g);
+    const int cx = 100 + 50, cy = GroundY + 50;
+    EXPECT_EQ(g.s.PP.at(cx + c.radius, cy), QBColor(14));
+    EXPECT_NE(g.s.PP.at(cx + c.radius + 1, cy), QBColor(14));
+  }
+}
+
+TEST_F(HeroAttackTest, TheShotLeavesFromTheSideHeFaces) {
+  struct Case {
+    i16 heroX, oppX;
+    int forward;
+    i16 shotX, dir;
+  } cases[] = {{100, 560, VkRight, 100 + 130, 1}, {400, 100, VkLeft, 400 - 83, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dir);
+    NewRound();
+    g.t.Timer4.stop();
+    f.heroX = c.heroX;
+    f.oppX = c.oppX;
+    StartFrames();
+    Frames(1);  // he turns to the opponent
+    Press(VkDuck);
+    Frames(1);
+    Press(VkPunch);
+    Press(c.forward);
+    ASSERT_EQ(f.heroState, HeroShot);
+    Frames(6);  // five charge frames, then the release
+    EXPECT_TRUE(g.t.Timer4.running());
+    EXPECT_EQ(f.heroShotX, c.shotX);
+    EXPECT_EQ(f.heroShotY, GroundY + 10);
+    EXPECT_EQ(f.heroShotDir, c.dir);
+    g.t.Timer2.stop();
+  }
 }
 
 TEST_F(HeroAttackTest, TheSpinKickRisesSpinsEightFramesThenFallsBack) {

@@ -89,6 +89,7 @@ TEST_F(HeroMoveTest, WalkingIntoTheOpponentIsRefusedAndLetsPunchThrow) {
 }
 
 TEST_F(HeroMoveTest, TheJumpRisesTenStepsFallsBackAndLandsOnceWithTheCameraHome) {
+  f.oppShotY = 100;  // a shot in the air keeps its place in BACK too
   StartFrames();
   Press(VkJump);
   std::vector<int> ys, scrolls;
@@ -97,6 +98,7 @@ TEST_F(HeroMoveTest, TheJumpRisesTenStepsFallsBackAndLandsOnceWithTheCameraHome)
     ys.push_back(f.heroY);
     scrolls.push_back(f.scrollY);
     ASSERT_EQ(f.oppY + f.scrollY, 176 + 20) << "frame " << i;
+    ASSERT_EQ(f.oppShotY + f.scrollY, 100 + 20) << "frame " << i;
   }
   ExpectTrace("heroY", ys, {146, 116, 86, 56, 26, -4, -34, -64, -94, -124, -94,
                             -64, -34, -4, 26, 56, 86, 116, 146, 176, 176});
@@ -114,6 +116,73 @@ TEST_F(HeroMoveTest, AJumpIntoTheOpponentIsPushedAwayFromItsCentre) {
   HeroStep(g);
   // Moved 16 to 116, then pushed back 16 as his next box meets the opponent.
   EXPECT_EQ(f.heroX, 100);
+}
+
+// Rising, the push tests the box of the step to come, 30 px higher: an
+// opponent in the air whose feet that box just touches pushes him back.
+TEST_F(HeroMoveTest, ARisingJumpIsPushedByWhatItsNextStepWouldTouch) {
+  struct Case {
+    i16 oppY;
+    i16 heroX;
+  } cases[] = {{116 - 130, 100}, {116 - 131, 116}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.oppY);
+    NewRound();
+    f.oppX = 190;
+    f.oppY = c.oppY;
+    f.oppHeight = 130;
+    f.heroX = 100;
+    f.heroY = 176;
+    f.heroJumpPhase = JumpRising;
+    f.heldKey = VkRight;
+    HeroStep(g);
+    EXPECT_EQ(f.heroY, 146);
+    EXPECT_EQ(f.heroX, c.heroX);
+  }
+}
+
+// Falling, the camera does not follow him, however near its margin.
+TEST_F(HeroMoveTest, TheCameraDoesNotFollowAFall) {
+  for (int key : {VkRight, VkLeft}) {
+    SCOPED_TRACE(key);
+    NewRound();
+    f.heroX = key == VkRight ? 400 : 150;
+    f.oppX = key == VkRight ? 0 : 560;
+    f.heroY = 56;
+    f.heroJumpPhase = JumpFalling;
+    f.heldKey = i16(key);
+    HeroStep(g);
+    EXPECT_EQ(f.heroX, key == VkRight ? 416 : 134);
+    EXPECT_EQ(f.scrollX, 70);
+  }
+}
+
+// Duck crouches only on the ground.
+TEST_F(HeroMoveTest, DuckInTheAirDoesNotCrouch) {
+  StartFrames();
+  Press(VkJump);
+  Frames(2);
+  Press(VkDuck);
+  EXPECT_EQ(f.heroCrouching, 0);
+  Frames(1);
+  EXPECT_EQ(f.heroHurtTop, 0);
+}
+
+// Standing on the opponent's x he faces left.
+TEST_F(HeroMoveTest, OnTheOpponentsXHeFacesLeft) {
+  struct Case {
+    i16 oppX;
+    i16 facing;
+  } cases[] = {{301, 0}, {300, FacingOffset}, {299, FacingOffset}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.oppX);
+    NewRound();
+    f.heroX = 300;
+    f.oppX = c.oppX;
+    f.oppY = -300;  // out of reach
+    HeroStep(g);
+    EXPECT_EQ(f.heroFacing, c.facing);
+  }
 }
 
 TEST_F(HeroMoveTest, AtTheLeftEdgeThePushApartGoesEitherWayByChance) {

@@ -54,7 +54,9 @@ struct HeroPictureTable : FightFixture {
   i16 Back() const { return i16(right ? VkLeft : VkRight); }
   std::vector<std::string> Sounds() const {
     std::vector<std::string> names;
-    for (const auto& p : hp.wave.played) names.push_back(p.path.substr(p.path.rfind('/') + 1));
+    // A sound the game waits for reads ", to its end": all of his play on.
+    for (const auto& p : hp.wave.played)
+      names.push_back(p.path.substr(p.path.rfind('/') + 1) + (p.wait ? ", to its end" : ""));
     return names;
   }
 };
@@ -70,8 +72,9 @@ struct Case {
 };
 
 auto AtCell = [](const FightRecord&, const FightRecord& a) { return std::pair{int(a.heroX), int(a.heroY)}; };
+// The wide cells stand 30 px left of him facing left.
 auto AtWideCell = [](const FightRecord&, const FightRecord& a) {
-  return std::pair{a.heroX - a.heroShiftX, int(a.heroY)};
+  return std::pair{a.heroX - (a.heroFacing == 0 ? 0 : 30), int(a.heroY)};
 };
 auto Lying = [](const FightRecord&, const FightRecord& a) { return std::pair{int(a.heroX), a.heroY + 50}; };
 auto Raised = [](const FightRecord&, const FightRecord& a) { return std::pair{int(a.heroX), a.heroY - 20}; };
@@ -187,6 +190,24 @@ TEST_F(HeroPictureTable, EveryStateDrawsItsPictureInBothFacings) {
 }  // namespace
 
 namespace {
+
+// A blow started from a neutral frame stands where that frame's facing puts
+// it: at his x facing right, 30 px to the left facing left.
+TEST_F(HeroPictureTable, ABlowAfterANeutralFrameStandsWhereItsFacingPutsIt) {
+  for (const bool facingRight : {true, false}) {
+    SCOPED_TRACE(facingRight ? "facing right" : "facing left");
+    NewRound();
+    Face(facingRight);
+    f.heroShiftX = i16(facingRight ? 30 : 0);  // as the other facing left it
+    HeroStep(g);
+    f.heroState = FighterPunch;
+    f.heroPoseShown = 0;
+    g.s.PP.clear(Backdrop);
+    HeroStep(g);
+    const Box want{f.heroX - (facingRight ? 0 : 30), f.heroY, DorPunch.w, DorPunch.h};
+    EXPECT_EQ(Find(g.s.PP, colours.shows(DorPunch, !facingRight)), want);
+  }
+}
 
 // Two distinct draws place the spark: across his width, then down half his
 // height; swapped they would put it elsewhere.

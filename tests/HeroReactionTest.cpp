@@ -42,6 +42,38 @@ TEST_F(HeroReactionTest, GuardingHalvesThePowerAndCleanHitsCostSevenLifeAPoint) 
   }
 }
 
+TEST_F(HeroReactionTest, HisLifeBarIsRedFrom56ThenHisLifeInYellowUpTo280) {
+  constexpr Pixel Panel = Rgb(1, 2, 3);
+  struct Case {
+    const char* what;
+    bool guard;
+    i16 streak, yellowFrom;
+  } cases[] = {{"clean hit", false, 0, 280 - 196}, {"guard", true, 0, 280 - 222}, {"knock-down", false, 5, 280 - 196}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewRound();
+    g.s.Picture1.clear(Panel);
+    f.heroLife = FullLife;
+    f.heroHitStreak = c.streak;
+    f.heldKey = c.guard ? i16(VkLeft) : 0;
+    Hit(4);
+    HeroStep(g);
+    for (int y : {22, 33, 44}) {
+      SCOPED_TRACE(y);
+      EXPECT_EQ(g.s.Picture1.at(55, y), Panel);
+      EXPECT_EQ(g.s.Picture1.at(56, y), QBColor(12));
+      EXPECT_EQ(g.s.Picture1.at(c.yellowFrom - 1, y), QBColor(12));
+      EXPECT_EQ(g.s.Picture1.at(c.yellowFrom, y), QBColor(14));
+      EXPECT_EQ(g.s.Picture1.at(280, y), QBColor(14));
+      EXPECT_EQ(g.s.Picture1.at(281, y), Panel);
+    }
+    for (int x : {56, 200, 280}) {
+      EXPECT_EQ(g.s.Picture1.at(x, 21), Panel);
+      EXPECT_EQ(g.s.Picture1.at(x, 45), Panel);
+    }
+  }
+}
+
 TEST_F(HeroReactionTest, NoGuardWhileShockedOrInTheFramesOfAMove) {
   struct Case {
     i16 shocked, moveTicks;
@@ -61,6 +93,17 @@ TEST_F(HeroReactionTest, NoGuardWhileShockedOrInTheFramesOfAMove) {
 
 // A round decided in the middle of one of his moves: the next round's
 // FIGHT gives him his guard back, and his first knock-down takes life.
+// The shock's no-guard lasts until his next neutral frame.
+TEST_F(HeroReactionTest, AfterAShockANeutralFrameGivesHimHisGuardBack) {
+  f.heroLife = FullLife;
+  f.heroShocked = 1;
+  HeroStep(g);  // neutral
+  f.heldKey = VkLeft;
+  Hit(2);
+  HeroStep(g);
+  EXPECT_EQ(f.heroLife, FullLife) << "he guards it";
+}
+
 TEST_F(HeroReactionTest, AMoveCutShortByTheRoundsEndDoesNotCarryIntoTheNext) {
   f.heroState = HeroSpinKick;
   f.heroMoveTicks = 5;

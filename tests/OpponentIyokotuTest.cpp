@@ -1,6 +1,8 @@
 // Iyokotu: which picture each state draws in both facings, her sweep, the
 // sink (12, 9, 12 frames) and where she comes up, the dive, the rush and
 // her victory.
+#include <vector>
+
 #include "assets/IyobmpRegions.h"
 #include "tests/CodedSheetFixture.h"
 
@@ -188,6 +190,29 @@ TEST_F(IyokotuTest, ARandomSourceThatKeepsDrawingTheHerosPlacePutsHerOnHisFarSid
     Frame();
     EXPECT_EQ(rnd.draws - before, c.draws);
     EXPECT_EQ(f.oppMoveTicks, 40);
+    EXPECT_EQ(f.oppX, c.x);
+  }
+}
+
+// Both are 80 wide: with the hero at 250 a place is clear of him up to 169
+// and from 331; 170 and 330 touch him and are drawn again.
+TEST_F(IyokotuTest, SheComesUpOnlyWhereSheDoesNotTouchTheHero) {
+  struct Case {
+    std::vector<int> picks;
+    int x;
+  } cases[] = {{{170, 330, 169}, 169}, {{330, 170, 331}, 331}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    HeroAt(250, 176);
+    f.oppX = 300;
+    f.oppState = 4;
+    f.oppMoveStep = 96;
+    f.oppMoveTicks = 9;
+    rnd.values.clear();
+    for (int x : c.picks) rnd.values.push_back(Picks(x, 640));
+    const int before = rnd.draws;
+    Frame();
+    EXPECT_EQ(rnd.draws - before, 3);
     EXPECT_EQ(f.oppX, c.x);
   }
 }

@@ -221,14 +221,27 @@ TEST_F(OpponentReactionFixture, ThrownSheRisesFourStepsAwayAndTakesTheThrowInThe
 }
 
 TEST_F(OpponentReactionFixture, HerLifeBarIsRedThenHerLifeInYellow) {
+  constexpr Pixel Panel = Rgb(1, 2, 3);
+  g.s.Picture1.clear(Panel);
   f.oppLife = 100;
   Hit(2);
   rnd.values = {GuardFails, 0.0, 0.0};
   Step();
   EXPECT_EQ(f.oppLife, 86);
-  EXPECT_EQ(g.s.Picture1.at(355 + 86, 30), QBColor(14));
-  EXPECT_EQ(g.s.Picture1.at(355 + 87, 30), QBColor(12));
-  EXPECT_EQ(g.s.Picture1.at(579, 44), QBColor(12));
+  // Yellow from x 355 to 355 + life, red on to 579, rows 22 to 44.
+  for (int y : {22, 30, 44}) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(g.s.Picture1.at(354, y), Panel);
+    EXPECT_EQ(g.s.Picture1.at(355, y), QBColor(14));
+    EXPECT_EQ(g.s.Picture1.at(355 + 86, y), QBColor(14));
+    EXPECT_EQ(g.s.Picture1.at(355 + 87, y), QBColor(12));
+    EXPECT_EQ(g.s.Picture1.at(579, y), QBColor(12));
+    EXPECT_EQ(g.s.Picture1.at(580, y), Panel);
+  }
+  for (int x : {355, 400, 579}) {
+    EXPECT_EQ(g.s.Picture1.at(x, 21), Panel);
+    EXPECT_EQ(g.s.Picture1.at(x, 45), Panel);
+  }
 }
 
 TEST_F(OpponentReactionFixture, ANegativeFlashModeDrawsTheAuraGrey) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "fight/RoundClock.h"
@@ -51,6 +52,21 @@ TEST_F(ClockFixture, NinetyNineStaysTwoSecondsAndTimeIsUpOnTheHundredthTick) {
   // The word is still on screen, but the field under it is clean again.
   EXPECT_EQ(g.s.PP.shown()[100 * 616 + 300], TimeUpColour);
   EXPECT_EQ(g.s.PP.at(300, 100), g.s.BACK.at(300 + g.f.scrollX, 100 + g.f.scrollY));
+  // TIME UP stands at (170, 64), the whole of its 300x80 picture; the
+  // field is clean again over all of it.
+  int x0 = 616, y0 = 480, x1 = -1, y1 = -1;
+  const auto& shown = g.s.PP.shown();
+  for (int i = 0; i < int(shown.size()); ++i) {
+    if (shown[std::size_t(i)] != TimeUpColour) continue;
+    x0 = std::min(x0, i % 616), x1 = std::max(x1, i % 616);
+    y0 = std::min(y0, i / 616), y1 = std::max(y1, i / 616);
+  }
+  EXPECT_EQ(x0, 170);
+  EXPECT_EQ(y0, 64);
+  EXPECT_EQ(x1, 170 + 299);
+  EXPECT_EQ(y1, 64 + 79);
+  for (auto [x, y] : {std::pair{170, 64}, {469, 64}, {170, 143}, {469, 143}})
+    EXPECT_EQ(g.s.PP.at(x, y), g.s.BACK.at(x + g.f.scrollX, y + g.f.scrollY)) << x << ", " << y;
 }
 
 TEST_F(ClockFixture, RunsOnTimer1AtItsSystemTickPace) {

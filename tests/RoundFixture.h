@@ -42,13 +42,18 @@ inline void PaintDigitSheet(iv::Game& g) {
   }
 }
 // The digits read back from a row of n cells by their colours; '?' where a
-// cell shows no digit.
+// cell shows no digit. A digit reads only when it fills its cell from corner
+// to corner: the small ones are 15 x 18 on a pitch of 15, the big 22 x 26 on
+// 23, so a row a pixel off reads as '?'.
 inline std::string ReadDigits(const iv::Surface& s, int x, int y, int n, int pitch, iv::Pixel (*colour)(int)) {
+  const int w = pitch == 15 ? 15 : 22, h = pitch == 15 ? 18 : 26;
   std::string out;
   for (int i = 0; i < n; ++i) {
+    const int cx = x + pitch * i;
     char c = '?';
     for (int d = 0; d < 10; ++d)
-      if (s.at(x + pitch * i + 7, y + 9) == colour(d)) c = char('0' + d);
+      if (s.at(cx, y) == colour(d) && s.at(cx + 7, y + 9) == colour(d) && s.at(cx + w - 1, y + h - 1) == colour(d))
+        c = char('0' + d);
     out += c;
   }
   return out;

@@ -5,6 +5,7 @@
 #include "fight/StatusPanel.h"
 #include "shell/Menus.h"
 #include "tests/RoundFixture.h"
+#include "tests/SheetColours.h"
 
 using namespace iv;
 
@@ -73,6 +74,8 @@ TEST_F(RoundFlowFixture, FirstRoundFromTheVsIntroToFight) {
   EXPECT_EQ(g.c.BgmFile, g.c.BgmTable[2]);  // stage 1's music
   EXPECT_EQ(g.c.BgmLoopOn, 1);
   EXPECT_EQ(g.c.ScreenMode, ModeFight);
+  ASSERT_FALSE(hp.ui.pointers.empty());
+  EXPECT_EQ(hp.ui.pointers.back(), (std::pair<std::string, std::string>{"PP", "Image2"}));
   for (auto item : SwitchedMenuItems) EXPECT_TRUE((g.menu.*item).enabled);
   EXPECT_EQ(g.f.roundTime, 99);
   EXPECT_EQ(ivtest::ShownClock(g.s.TIMP), "99");
@@ -98,6 +101,9 @@ TEST_F(RoundFlowFixture, VsIntroFacesStopFacingEachOtherAndTheBurstIsWipedWithWh
   EXPECT_EQ(at(219, 279), HeroFace);
   EXPECT_EQ(at(583, 50), OppFace);
   EXPECT_EQ(at(420, 279), OppFace);
+  // Nothing of either face beyond its 200 x 230.
+  for (auto [x, y] : {std::pair{55, 50}, {56, 49}, {56, 280}}) EXPECT_NE(at(x, y), HeroFace) << x << ", " << y;
+  for (auto [x, y] : {std::pair{584, 50}, {583, 49}, {583, 280}}) EXPECT_NE(at(x, y), OppFace) << x << ", " << y;
   for (auto [x, y] : {std::pair{220, 50}, {419, 279}, {300, 150}})
     EXPECT_EQ(at(x, y), g.s.BACK.at(x + g.f.scrollX, y + g.f.scrollY));
 }
@@ -266,4 +272,107 @@ TEST_F(RoundFlowFixture, DrawnRoundCountsUpTo99AndLightsNoLamp) {
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"DRAW.WAV"}));
     for (int x : {266, 277, 352, 363}) EXPECT_EQ(g.s.Picture1.at(x, 10), QBColor(7));
   }
+}
+
+// Each result's banner at rest: WIN and LOSE at x 145, DRAW at x 170, 80 px
+// down, each the whole of its picture on the MOJI sheet.
+TEST_F(RoundFlowFixture, EachResultsBannerComesToRestAtItsPlace) {
+  struct Case {
+    i16 flow;
+    int picX, picY, maskY, w;
+    int x;
+  } cases[] = {
+      {RoundWon, 0, 296, 376, 350, 145},
+      {RoundLost, 0, 456, 536, 350, 145},
+      {RoundDrawn, 351, 640, 720, 300, 170},
+  };
+  constexpr Pixel BannerColour = Rgb(250, 1, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flow);
+    Surface& moji = g.sheets.get("MOJI");
+    moji.clear(Rgb(255, 255, 255));
+    moji.fillBox(c.picX, c.picY, c.picX + c.w - 1, c.picY + 79, BannerColour);
+    moji.fillBox(c.picX, c.maskY, c.picX + c.w - 1, c.maskY + 79, Black);
+    g.s.PP.clear(Black);
+    trace.clear();
+    g.f.roundNumber = 1;
+    g.f.heroLife = 0;  // no tally
+    g.f.roundTime = 0;
+    HandOver(c.flow);
+    RunUntil([&] { return trace.size() == 5; });
+    ASSERT_EQ(trace.back().bannerY, 80);
+    EXPECT_EQ(ivtest::Find(g.s.PP, BannerColour), (ivtest::Box{c.x, 80, c.w, 80}));
+    // On its way out each step puts back the whole band it stood on.
+    RunUntil([&] { return g.f.bannerY == 48; });
+    g.t.Timer8.stop();
+    EXPECT_EQ(ivtest::Find(g.s.PP, BannerColour), (ivtest::Box{c.x, 48, c.w, 80}));
+  }
+}
+
+// A perfect round's tally: VITALITY BONUS at (111, 180), TIMER BONUS at
+// (111, 210), PERFECT!! at (202, 240) and 1000 at (265, 275).
+TEST_F(RoundFlowFixture, ThePerfectTallysLinesStandAtTheirPlaces) {
+  struct Line {
+    const char* what;
+    int picX, picY, maskX, w, h;
+    int x, y;
+    Pixel colour;
+  } lines[] = {
+      {"vitality", 0, 799, 313, 313, 25, 111, 180, Rgb(250, 1, 2)},
+      {"timer", 0, 824, 313, 313, 25, 111, 210, Rgb(250, 1, 3)},
+      // PERFECT!! and 1000 share their pictures' column 228, left empty.
+      {"perfect", 0, 851, 313, 228, 35, 202, 240, Rgb(250, 1, 4)},
+      {"1000", 229, 859, 542, 84, 31, 266, 275, Rgb(250, 1, 5)},
+  };
+  Surface& moji = g.sheets.get("MOJI");
+  for (const Line& l : lines) {
+    moji.fillBox(l.picX, l.picY, l.picX + l.w - 1, l.picY + l.h - 1, l.colour);
+    moji.fillBox(l.maskX, l.picY, l.maskX + l.w - 1, l.picY + l.h - 1, Black);
+  }
+  g.f.roundNumber = 1;
+  g.f.heroRoundWins = 1;
+  g.f.heroLife = 224;
+  g.f.roundTime = 50;
+  HandOver(RoundWon);
+  RunUntil([&] { return g.f.roundFlow == RoundWon && g.f.roundFlowStep == 2; });
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.what);
+    EXPECT_EQ(ivtest::Find(g.s.PP, l.colour), (ivtest::Box{l.x, l.y, l.w, l.h}));
+  }
+}
+
+// The round that loses the bout leaves its last fight frame on the field for
+// the continue screen to come up over.
+TEST_F(RoundFlowFixture, TheBoutsLostRoundLeavesItsLastFrameUp) {
+  constexpr Pixel Marker = Rgb(7, 250, 7);
+  g.modeSelect.gameType = GameScenario;
+  g.c.Score = 0;
+  g.f.roundNumber = 2;
+  g.f.heroRoundWins = 0;
+  g.f.oppRoundWins = 2;
+  g.s.PP.set(300, 250, Marker);  // below the banner's band
+  HandOver(RoundLost);
+  RunUntil([&] { return !g.t.Timer8.running(); });
+  ASSERT_EQ(g.f.roundNumber, 3);
+  EXPECT_EQ(g.s.PP.at(300, 250), Marker);
+}
+
+// FIGHT!, 300 x 80, is shown at (170, 64) while its voice plays, and the
+// field under it is put back for the first frame.
+TEST_F(RoundFlowFixture, FightIsShownAtItsPlaceThenWiped) {
+  constexpr Pixel FightColour = Rgb(250, 1, 9);
+  Surface& moji = g.sheets.get("MOJI");
+  moji.fillBox(0, 136, 299, 215, FightColour);
+  moji.fillBox(0, 216, 299, 295, Black);
+  g.f.roundNumber = 2;
+  g.f.heroRoundWins = 1;
+  AdvanceBout(g);
+  RunUntil([&] { return !g.t.Timer8.running(); });
+  ASSERT_EQ(Sounds().back(), "FIGHT.WAV");
+  // Nothing has shown the field since.
+  Surface shown(g.s.PP.width(), g.s.PP.height());
+  shown.pixels() = g.s.PP.shown();
+  EXPECT_EQ(ivtest::Find(shown, FightColour), (ivtest::Box{170, 64, 300, 80}));
+  for (auto [x, y] : {std::pair{170, 64}, {469, 143}})
+    EXPECT_EQ(g.s.PP.at(x, y), g.s.BACK.at(x + g.f.scrollX, y + g.f.scrollY)) << x << ", " << y;
 }

@@ -50,6 +50,25 @@ TEST_F(ShotTest, AHeroShotThatHitsStopsWhereItIsAndPutsTheOpponentIntoItsHit) {
   EXPECT_EQ(f.heroShotX, 450 - 63);
 }
 
+TEST_F(ShotTest, AHeroShotHitsTheOpponentBelowHerCrouchLine) {
+  struct Case {
+    i16 hurtTop, shotY;
+    bool hit;
+  } cases[] = {{0, 156 - 70, true}, {40, 156 + 40 - 70, true}, {40, 156 + 40 - 71, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shotY);
+    f.oppState = FighterNeutral;
+    f.oppX = 450;
+    f.oppY = 156;
+    f.oppHurtTop = c.hurtTop;
+    HeroShotAt(450 - 63 - 24, c.shotY, 1);
+    HeroShotTick(g);
+    EXPECT_EQ(f.oppState, c.hit ? FighterHit : FighterNeutral);
+    EXPECT_EQ(g.t.Timer4.running(), !c.hit);
+    g.t.Timer4.stop();
+  }
+}
+
 TEST_F(ShotTest, AnOpponentShotHitsTheHeroBelowHisCrouchLine) {
   struct Case {
     i16 hurtTop, shotY;
@@ -69,6 +88,18 @@ TEST_F(ShotTest, AnOpponentShotHitsTheHeroBelowHisCrouchLine) {
   }
 }
 
+TEST_F(ShotTest, AnOpponentShotLandsOnAHeroWhoseBlowWasJustShown) {
+  g.c.OpponentNo = 4;
+  NewRound();
+  f.heroLife = FullLife;
+  f.heroState = FighterPunch;
+  f.heroPoseShown = 1;  // the punch's one frame is up
+  OpponentShotAt(100 + 24, 176, -1);
+  OpponentShotTick(g);
+  HeroStep(g);
+  EXPECT_EQ(f.heroLife, FullLife - 28);
+}
+
 TEST_F(ShotTest, AHitAndAClashInTheSameTickBothTakeEffect) {
   g.c.OpponentNo = 4;
   f.oppX = 300;
@@ -81,10 +112,17 @@ TEST_F(ShotTest, AHitAndAClashInTheSameTickBothTakeEffect) {
 }
 
 TEST_F(ShotTest, OpponentsWithoutAShotLeaveTimer5Idle) {
-  g.c.OpponentNo = 2;
-  OpponentShotAt(300, 100, -1);
-  OpponentShotTick(g);
-  EXPECT_EQ(f.oppShotX, 300);
+  for (i16 opponent : {i16(1), i16(2), i16(5)}) {
+    SCOPED_TRACE(opponent);
+    g.c.OpponentNo = opponent;
+    g.s.PP.clear(Black);
+    OpponentShotAt(300, 100, -1);
+    OpponentShotTick(g);
+    EXPECT_EQ(f.oppShotX, 300);
+    int drawn = 0;
+    for (Pixel p : g.s.PP.pixels()) drawn += p != Black;
+    EXPECT_EQ(drawn, 0);
+  }
 }
 
 TEST_F(ShotTest, EachTickTestsTheClashWithItsOwnSizes) {
@@ -97,6 +135,8 @@ TEST_F(ShotTest, EachTickTestsTheClashWithItsOwnSizes) {
   } cases[] = {
       {6, 60, true, true}, {6, 61, true, false}, {6, 71, false, false},
       {4, 70, true, true}, {4, 71, false, false},
+      // Above the hero shot: the hero tick takes the stone as 75 high, the opponent tick as 70.
+      {4, -70, true, true}, {4, -71, true, false}, {4, -75, true, false}, {4, -76, false, false},
   };
   for (const auto& c : cases) {
     for (bool heroTick : {true, false}) {

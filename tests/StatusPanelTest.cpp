@@ -8,6 +8,7 @@
 #include "shell/Settings.h"
 #include "tests/RoundFixture.h"
 #include "tests/ShellFixture.h"
+#include "tests/SheetColours.h"
 
 using namespace iv;
 
@@ -93,6 +94,12 @@ TEST_F(PainterFixture, BonusLinesShowTheFigureEqualsTenTimesIt) {
       EXPECT_EQ(ReadDigits(g.s.PP, 309, y, 2, 23, BigColour), first);
       EXPECT_EQ(ReadDigits(g.s.PP, 449, y, 3, 23, BigColour), second);
       EXPECT_EQ(g.s.PP.at(429 + 5, y + 9 + 5), EqualsColour);
+      // The 20 x 17 sign from (429, y + 9), and not a column or row beyond.
+      EXPECT_EQ(g.s.PP.at(429, y + 9), EqualsColour);
+      EXPECT_EQ(g.s.PP.at(448, y + 25), EqualsColour);
+      EXPECT_NE(g.s.PP.at(428, y + 9), EqualsColour);
+      EXPECT_NE(g.s.PP.at(429, y + 8), EqualsColour);
+      EXPECT_NE(g.s.PP.at(448, y + 26), EqualsColour);
     }
   }
 }
@@ -122,6 +129,41 @@ TEST_F(PainterFixture, LampsAndLifeBars) {
   EXPECT_EQ(g.s.Picture1.at(269, 30), QBColor(12));
   EXPECT_EQ(g.s.Picture1.at(270, 30), QBColor(14));
   EXPECT_EQ(g.s.Picture1.at(280, 44), QBColor(14));
+}
+
+// The small faces, 32 x 32 at (32n, 460) in FACE: the hero's at (12, 15),
+// the opponent's at (592, 15); his name plate, 138 x 22 at (138 (n - 1), 1210)
+// in DORBMP, at (446, 0).
+TEST_F(PainterFixture, SmallFacesAndNamePlateStandAtTheirPlaces) {
+  auto colourOf = [](int n) { return Rgb(40 + n, 200, 1); };
+  Surface& face = g.sheets.get("FACE");
+  for (int n = 0; n <= 6; ++n) face.fillBox(32 * n, 460, 32 * n + 31, 491, colourOf(n));
+  Surface& dor = g.sheets.get("DORBMP");
+  for (int n = 1; n <= 6; ++n) dor.fillBox(138 * (n - 1), 1210, 138 * n - 1, 1231, colourOf(10 + n));
+  for (i16 opponent : {i16(1), i16(3), i16(6)}) {
+    SCOPED_TRACE(opponent);
+    g.s.Picture1.clear(Black);
+    g.c.OpponentNo = opponent;
+    DrawSmallFaces(g);
+    DrawNamePlate(g);
+    EXPECT_EQ(ivtest::Find(g.s.Picture1, colourOf(0)), (ivtest::Box{12, 15, 32, 32}));
+    EXPECT_EQ(ivtest::Find(g.s.Picture1, colourOf(opponent)), (ivtest::Box{592, 15, 32, 32}));
+    EXPECT_EQ(ivtest::Find(g.s.Picture1, colourOf(10 + opponent)), (ivtest::Box{446, 0, 138, 22}));
+  }
+}
+
+// Full bars: yellow over x 56..280 and 355..579, rows 22..44.
+TEST_F(PainterFixture, FullLifeBarsFillBothBoxes) {
+  g.s.Picture1.clear(Black);
+  DrawFullLifeBars(g);
+  for (int y : {22, 44}) {
+    for (int x : {56, 280, 355, 579}) EXPECT_EQ(g.s.Picture1.at(x, y), QBColor(14)) << x << ", " << y;
+    for (int x : {55, 281, 354, 580}) EXPECT_EQ(g.s.Picture1.at(x, y), Black) << x << ", " << y;
+  }
+  for (int x : {56, 280, 355, 579}) {
+    EXPECT_EQ(g.s.Picture1.at(x, 21), Black);
+    EXPECT_EQ(g.s.Picture1.at(x, 45), Black);
+  }
 }
 
 TEST(StatusPanelAtLoad, TheMainWindowsLoadGivesThePanelAndClockBoxTheirStoredPictures) {
