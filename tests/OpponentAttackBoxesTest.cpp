@@ -14,22 +14,7 @@ namespace {
 
 struct AttackBoxes : OpponentFixture {
   void Opponent(int no, bool right) {
-    g.c.OpponentNo = i16(no);
-    ResetForRoundBuild(f, no);
-    ResetAtFight(f);
-    f.oppPlan = 0;
-    f.oppPlanLength = 32767;
-    f.oppMoveTicks = 0;
-    f.oppHurtTop = 0;
-    f.oppShotX = 0;
-    f.oppShotY = 0;
-    f.oppTouching = 0;
-    f.heroTouching = 0;
-    g.c.StrengthLevel = 1;
-    rnd.values.clear();
-    g.t.Timer5.stop();
-    f.oppX = 300;
-    f.oppY = ParamsOf(no).startY;
+    StillOpponent(no, 300, ParamsOf(no).startY);
     f.oppFacing = right ? FacingOffset : 0;
     const int shifts[7][2] = {{0, 30}, {0, 30}, {30, 0}, {-90, 130}, {30, 0}, {30, 0}, {30, 0}};
     f.oppShiftX = i16(shifts[no][right ? 1 : 0]);

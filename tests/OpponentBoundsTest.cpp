@@ -14,23 +14,7 @@ namespace {
 
 struct OpponentBounds : OpponentFixture {
   void Opponent(int no, bool right, int x, int y) {
-    g.c.OpponentNo = i16(no);
-    ResetForRoundBuild(f, no);
-    ResetAtFight(f);
-    f.oppPlan = 0;
-    f.oppPlanLength = 32767;
-    // What FIGHT leaves from the round before.
-    f.oppMoveTicks = 0;
-    f.oppShiftX = 0;
-    f.oppHurtTop = 0;
-    f.oppWalkFrame = 0;
-    f.oppTouching = 0;
-    f.heroTouching = 0;
-    g.c.StrengthLevel = 1;
-    rnd.values.clear();
-    g.t.Timer5.stop();
-    f.oppX = i16(x);
-    f.oppY = i16(y);
+    StillOpponent(no, x, y);
     // The hero far off on the side the opponent faces.
     HeroAt(right ? 1500 : -1500, 176);
     f.oppFacing = right ? FacingOffset : 0;

@@ -12,22 +12,8 @@ namespace {
 
 struct OpponentDraws : OpponentFixture {
   void Opponent(int no) {
-    g.c.OpponentNo = i16(no);
-    ResetForRoundBuild(f, no);
-    ResetAtFight(f);
-    f.oppPlan = 0;
-    f.oppPlanLength = 32767;
-    f.oppMoveTicks = 0;
-    f.oppShotX = 0;
-    f.oppWalkFrame = 0;
-    f.oppTouching = 0;
-    f.heroTouching = 0;
-    g.c.StrengthLevel = 1;
-    rnd.values.clear();
+    StillOpponent(no, 300, ParamsOf(no).startY);
     rnd.rest = 0.99;
-    g.t.Timer5.stop();
-    f.oppX = 300;
-    f.oppY = ParamsOf(no).startY;
     f.oppFacing = FacingOffset;
     HeroAt(1500, 176);
   }

@@ -76,6 +76,29 @@ struct OpponentFixture : ::testing::Test {
     f.heroY = iv::i16(y);
   }
 
+  // Opponent no standing still at (x, y) as a round's FIGHT leaves him: no
+  // plan, no move, no contact, nothing flying, strength 1, no draws queued.
+  void StillOpponent(int no, int x, int y) {
+    g.c.OpponentNo = iv::i16(no);
+    iv::ResetForRoundBuild(f, no);
+    iv::ResetAtFight(f);
+    f.oppPlan = 0;
+    f.oppPlanLength = 32767;
+    f.oppMoveTicks = 0;
+    f.oppShiftX = 0;
+    f.oppHurtTop = 0;
+    f.oppWalkFrame = 0;
+    f.oppTouching = 0;
+    f.heroTouching = 0;
+    f.oppShotX = 0;
+    f.oppShotY = 0;
+    g.c.StrengthLevel = 1;
+    rnd.values.clear();
+    g.t.Timer5.stop();
+    f.oppX = iv::i16(x);
+    f.oppY = iv::i16(y);
+  }
+
   int Played(const std::string& name) const {
     int n = 0;
     for (const auto& p : hp.wave.played)

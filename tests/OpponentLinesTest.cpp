@@ -31,22 +31,7 @@ const OppLines kOppLines[] = {
 struct OpponentLines : OpponentFixture {
   // At x 300, the hero far off to the left, at the home camera.
   void Opponent(int no, int y) {
-    g.c.OpponentNo = i16(no);
-    ResetForRoundBuild(f, no);
-    ResetAtFight(f);
-    f.oppPlan = 0;
-    f.oppPlanLength = 32767;
-    f.oppMoveTicks = 0;
-    f.oppHurtTop = 0;
-    f.oppWalkFrame = 0;
-    f.oppTouching = 0;
-    f.heroTouching = 0;
-    f.oppShotX = 0;
-    g.c.StrengthLevel = 1;
-    rnd.values.clear();
-    g.t.Timer5.stop();
-    f.oppX = 300;
-    f.oppY = i16(y);
+    StillOpponent(no, 300, y);
     HeroAt(-400, 176);
   }
 };
